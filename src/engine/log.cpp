@@ -1,0 +1,27 @@
+#include "engine/log.hpp"
+
+#include <cstdio>
+
+namespace engine {
+namespace {
+bool g_output = true;
+std::vector<std::string> g_lines;
+}  // namespace
+
+void log_line(std::string_view line) {
+    if (g_output) std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+    // Nobody may read the lines in a long session: keep the newest ones only.
+    if (g_lines.size() >= 4096) g_lines.erase(g_lines.begin(), g_lines.begin() + 2048);
+    g_lines.emplace_back(line);
+}
+
+void set_log_output(bool enabled) { g_output = enabled; }
+bool log_output() { return g_output; }
+
+std::vector<std::string> take_log_lines() {
+    std::vector<std::string> out;
+    out.swap(g_lines);
+    return out;
+}
+
+}  // namespace engine

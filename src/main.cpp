@@ -1,1 +1,77 @@
-int main() { return 0; }
+// whisk: the game. With --headless and --script it runs a script against the game without a
+// window (the README lists the commands).
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "demo/demo.hpp"
+#include "engine/app.hpp"
+#include "engine/clock.hpp"
+#include "engine/runner.hpp"
+#include "game/game.hpp"
+
+namespace {
+
+int usage(const char* why) {
+    std::fprintf(stderr,
+                 "whisk: %s\n"
+                 "usage: whisk [--demo] [--save PATH] [--lang LOCALE] [--platform android|ios|desktop]\n"
+                 "       whisk --headless [--save PATH] [--lang LOCALE] [--platform NAME]\n"
+                 "             [--clock YYYY-MM-DDTHH:MM:SS] [--seed N] [--demo] --script FILE|-\n",
+                 why);
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    engine::AppOptions options;
+    std::string script;
+    bool demo_scene = false;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
+        if (a == "--headless") {
+            options.headless = true;
+        } else if (a == "--demo") {
+            demo_scene = true;
+        } else if (a == "--save") {
+            const char* v = value();
+            if (!v) return usage("--save needs a path");
+            options.save_path = v;
+        } else if (a == "--lang") {
+            const char* v = value();
+            if (!v) return usage("--lang needs a locale such as ja-JP");
+            options.language = v;
+        } else if (a == "--platform") {
+            const char* v = value();
+            if (!v || !engine::parse_platform(v, options.platform)) {
+                return usage("--platform takes android, ios or desktop");
+            }
+        } else if (a == "--clock") {
+            const char* v = value();
+            auto ticks = v ? engine::parse_iso_ticks(v) : std::nullopt;
+            if (!ticks) return usage("--clock takes a local time such as 2026-12-22T09:30:00");
+            options.clock = *ticks;
+        } else if (a == "--seed") {
+            const char* v = value();
+            int seed = 0;
+            if (!v || !engine::parse_int(v, seed)) return usage("--seed takes a whole number");
+            options.seed = static_cast<uint32_t>(seed);
+        } else if (a == "--script") {
+            const char* v = value();
+            if (!v) return usage("--script needs a file, or - for standard input");
+            script = v;
+        } else {
+            return usage(("unknown argument " + a).c_str());
+        }
+    }
+    if (!script.empty() && !options.headless) return usage("--script runs with --headless");
+    if (options.headless && script.empty()) return usage("--headless needs --script");
+
+    options.first_scene = demo_scene ? "Demo" : whisk::first_scene();
+    engine::App app(options);
+    demo::install(app);
+    whisk::install(app);
+    return options.headless ? app.run_script(script) : app.run_window();
+}

@@ -1,0 +1,107 @@
+#pragma once
+// Routines: C++20 coroutines owned by a component, resumed once a frame after the updates.
+//
+//   engine::Routine Fade::run() {
+//       co_await engine::seconds(0.5f);
+//       while (alpha < 1) { alpha += engine().time().delta; co_await engine::next_frame(); }
+//   }
+//   start_routine(run());
+//
+// A routine ends with its owner: when the component is destroyed or its object is deactivated.
+#include <coroutine>
+#include <functional>
+#include <utility>
+
+namespace engine {
+
+class Routine {
+public:
+    struct promise_type {
+        enum class Wait { None, Frame, Seconds, RealSeconds, Until };
+        Wait wait = Wait::None;
+        double until_time = 0;
+        std::function<bool()> until;
+
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        std::suspend_always final_suspend() noexcept { return {}; }
+        void return_void() {}
+        void unhandled_exception() { std::terminate(); }
+    };
+    using Handle = std::coroutine_handle<promise_type>;
+
+    Routine() = default;
+    explicit Routine(Handle h) : h_(h) {}
+    Routine(Routine&& o) noexcept : h_(std::exchange(o.h_, {})) {}
+    Routine& operator=(Routine&& o) noexcept {
+        if (this != &o) {
+            reset();
+            h_ = std::exchange(o.h_, {});
+        }
+        return *this;
+    }
+    Routine(const Routine&) = delete;
+    Routine& operator=(const Routine&) = delete;
+    ~Routine() { reset(); }
+
+    bool done() const { return !h_ || h_.done(); }
+    Handle handle() const { return h_; }
+
+private:
+    void reset() {
+        if (h_) h_.destroy();
+        h_ = {};
+    }
+    Handle h_;
+};
+
+namespace detail {
+// Set by the scheduler while it resumes routines, so awaiters can read the clock.
+double routine_now(bool real);
+
+struct FrameAwaiter {
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h) const noexcept {
+        h.promise().wait = Routine::promise_type::Wait::Frame;
+    }
+    void await_resume() const noexcept {}
+};
+
+struct SecondsAwaiter {
+    float seconds;
+    bool real;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h) const noexcept {
+        auto& p = h.promise();
+        p.wait = real ? Routine::promise_type::Wait::RealSeconds
+                      : Routine::promise_type::Wait::Seconds;
+        p.until_time = routine_now(real) + seconds;
+    }
+    void await_resume() const noexcept {}
+};
+
+struct UntilAwaiter {
+    std::function<bool()> condition;
+    bool await_ready() const { return condition(); }
+    void await_suspend(Routine::Handle h) {
+        h.promise().wait = Routine::promise_type::Wait::Until;
+        h.promise().until = std::move(condition);
+    }
+    void await_resume() const noexcept {}
+};
+}  // namespace detail
+
+// Waits until the next frame.
+inline detail::FrameAwaiter next_frame() { return {}; }
+// Waits the given seconds of game time (scaled by the time scale).
+inline detail::SecondsAwaiter seconds(float s) { return {s, false}; }
+// Waits the given seconds of real time.
+inline detail::SecondsAwaiter real_seconds(float s) { return {s, true}; }
+// Waits, checking once a frame, until the condition holds.
+inline detail::UntilAwaiter until(std::function<bool()> condition) {
+    return {std::move(condition)};
+}
+
+}  // namespace engine

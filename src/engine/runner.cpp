@@ -1,0 +1,189 @@
+#include "engine/runner.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <iostream>
+#include <sstream>
+
+#include "engine/app.hpp"
+#include "engine/log.hpp"
+
+namespace engine {
+
+void ScriptContext::print(const std::string& line) { out << line << "\n"; }
+
+const std::string& ScriptContext::arg(size_t i, const char* what) const {
+    if (i >= args.size()) throw ScriptError(std::string("missing ") + what);
+    return args[i];
+}
+
+int ScriptContext::int_arg(size_t i, const char* what) const {
+    int v = 0;
+    if (!parse_int(arg(i, what), v)) throw ScriptError(std::string("not a whole number: ") + args[i]);
+    return v;
+}
+
+double ScriptContext::number_arg(size_t i, const char* what) const {
+    double v = 0;
+    if (!parse_number(arg(i, what), v)) throw ScriptError(std::string("not a number: ") + args[i]);
+    return v;
+}
+
+void ScriptContext::expect_args(size_t min, size_t max, const char* usage) const {
+    if (args.size() < min || args.size() > max) throw ScriptError(std::string("usage: ") + usage);
+}
+
+void ScriptCommands::add(std::string name, Command fn) {
+    commands_.insert_or_assign(std::move(name), std::move(fn));
+}
+
+const ScriptCommands::Command* ScriptCommands::find(const std::string& name) const {
+    auto it = commands_.find(name);
+    return it == commands_.end() ? nullptr : &it->second;
+}
+
+std::vector<std::string> split_words(const std::string& line) {
+    std::vector<std::string> words;
+    size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && std::isspace(static_cast<unsigned char>(line[i]))) ++i;
+        if (i >= line.size()) break;
+        std::string word;
+        if (line[i] == '"') {
+            ++i;
+            while (i < line.size() && line[i] != '"') {
+                if (line[i] == '\\' && i + 1 < line.size()) ++i;
+                word += line[i++];
+            }
+            if (i >= line.size()) throw ScriptError("a quoted word is not closed");
+            ++i;
+        } else {
+            while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i]))) {
+                word += line[i++];
+            }
+        }
+        words.push_back(std::move(word));
+    }
+    return words;
+}
+
+bool parse_int(const std::string& text, int& out) {
+    const char* end = text.data() + text.size();
+    const char* begin = text.data() + (text.starts_with('+') ? 1 : 0);
+    auto res = std::from_chars(begin, end, out);
+    return !text.empty() && res.ec == std::errc() && res.ptr == end;
+}
+
+bool parse_number(const std::string& text, double& out) {
+    const char* end = text.data() + text.size();
+    const char* begin = text.data() + (text.starts_with('+') ? 1 : 0);
+    auto res = std::from_chars(begin, end, out);
+    return !text.empty() && res.ec == std::errc() && res.ptr == end && std::isfinite(out);
+}
+
+ScriptRunner::ScriptRunner(App& app, std::ostream& out, std::ostream& err)
+    : app_(app), out_(out), err_(err) {}
+
+void ScriptRunner::execute(const std::vector<std::string>& words) {
+    if (words.empty()) return;
+    const std::string& name = words[0];
+    std::vector<std::string> args(words.begin() + 1, words.end());
+    Engine& eng = app_.engine();
+    ScriptContext ctx{app_, eng, out_, args};
+
+    if (name == "try") {
+        if (args.empty()) throw ScriptError("usage: try COMMAND ...");
+        try {
+            execute(args);
+        } catch (const ScriptError& e) {
+            out_ << "try failed: " << e.what() << "\n";
+        }
+        return;
+    }
+    if (name == "frames") {
+        ctx.expect_args(1, 1, "frames N");
+        int n = ctx.int_arg(0, "frame count");
+        if (n < 0) throw ScriptError("frames takes a count of 0 or more");
+        for (int i = 0; i < n && !eng.device().quit_requested(); ++i) app_.frame();
+    } else if (name == "wait") {
+        ctx.expect_args(1, 1, "wait SECONDS");
+        double s = ctx.number_arg(0, "seconds");
+        if (s < 0) throw ScriptError("wait takes seconds of 0 or more");
+        auto n = static_cast<long>(std::ceil(s / kFrameSeconds - 1e-6));
+        for (long i = 0; i < n && !eng.device().quit_requested(); ++i) app_.frame();
+    } else if (name == "clock") {
+        ctx.expect_args(1, 1, "clock +SECONDS");
+        const std::string& a = ctx.arg(0, "seconds");
+        double s = 0;
+        if ((a[0] != '+' && a[0] != '-') || !parse_number(a, s)) {
+            throw ScriptError("usage: clock +SECONDS (or -SECONDS)");
+        }
+        app_.move_clock(s);
+    } else if (name == "pause") {
+        ctx.expect_args(0, 0, "pause");
+        eng.notify_pause(true);
+    } else if (name == "resume") {
+        ctx.expect_args(0, 0, "resume");
+        eng.notify_pause(false);
+    } else if (name == "quit") {
+        ctx.expect_args(0, 0, "quit");
+        app_.quit();
+    } else if (name == "scene") {
+        ctx.expect_args(0, 0, "scene");
+        ctx.print("scene " + eng.scene_name());
+    } else if (name == "store") {
+        ctx.expect_args(1, 1, "store KEY");
+        const std::string& key = args[0];
+        const StoreValue* v = eng.store().find(key);
+        ctx.print(v ? "store " + key + " = " + KeyValueStore::format(*v) : "store " + key + " absent");
+    } else if (name == "dump") {
+        if (args.size() != 1 || args[0] != "store") throw ScriptError("usage: dump store");
+        for (const auto& [k, v] : eng.store().entries()) ctx.print(k + " = " + KeyValueStore::format(v));
+    } else if (name == "log") {
+        ctx.expect_args(0, 0, "log");
+        for (const auto& line : take_log_lines()) ctx.print("log " + line);
+    } else if (name == "call") {
+        ctx.expect_args(2, 3, "call TARGET OPERATION [ARG]");
+        GameObject* target = eng.find(args[0]);
+        if (!target) target = eng.find_path(args[0]);
+        if (!target || !target->active_in_hierarchy()) throw ScriptError("no active object " + args[0]);
+        Value v;
+        int i = 0;
+        double d = 0;
+        if (args.size() == 3) {
+            if (parse_int(args[2], i)) v = i;
+            else if (parse_number(args[2], d)) v = static_cast<float>(d);
+            else v = args[2];
+        }
+        if (!target->send(args[1], v)) throw ScriptError(args[0] + " does not answer " + args[1]);
+    } else if (const auto* cmd = app_.commands().find(name)) {
+        (*cmd)(ctx);
+    } else {
+        throw ScriptError("unknown command: " + name);
+    }
+}
+
+int ScriptRunner::run(std::istream& script, const std::string& name) {
+    std::string line;
+    int number = 0;
+    // The log so far belongs to start-up; `log` shows what the script's own steps wrote.
+    take_log_lines();
+    while (!quit_ && std::getline(script, line)) {
+        ++number;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        size_t first = line.find_first_not_of(" \t");
+        if (first == std::string::npos || line[first] == '#') continue;
+        try {
+            execute(split_words(line));
+        } catch (const ScriptError& e) {
+            out_.flush();
+            err_ << name << ":" << number << ": " << e.what() << "\n";
+            return 2;
+        }
+        if (app_.engine().device().quit_requested()) quit_ = true;
+    }
+    out_.flush();
+    return 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,155 @@
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+
+#include "engine/log.hpp"
+#include "engine/store.hpp"
+
+namespace engine {
+namespace {
+
+enum Kind { kInt = 0, kFloat = 1, kString = 2 };
+
+bool exec(sqlite3* db, const char* sql) {
+    char* err = nullptr;
+    int rc = sqlite3_exec(db, sql, nullptr, nullptr, &err);
+    if (rc != SQLITE_OK) {
+        log("save store: ", err ? err : sqlite3_errstr(rc));
+        sqlite3_free(err);
+        return false;
+    }
+    return true;
+}
+
+struct Statement {
+    sqlite3_stmt* s = nullptr;
+    Statement(sqlite3* db, const char* sql) { sqlite3_prepare_v2(db, sql, -1, &s, nullptr); }
+    ~Statement() { sqlite3_finalize(s); }
+};
+
+std::string stamp() {
+    std::time_t t = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    char buf[32];
+    std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &tm);
+    return buf;
+}
+
+}  // namespace
+
+SqliteStore::SqliteStore(std::string path) : path_(std::move(path)) {
+    std::error_code ec;
+    auto dir = std::filesystem::path(path_).parent_path();
+    if (!dir.empty()) std::filesystem::create_directories(dir, ec);
+    if (!open()) {
+        quarantine("the save file could not be read");
+        if (!open()) log("save store: cannot create ", path_, "; the game will not be saved");
+    }
+}
+
+SqliteStore::~SqliteStore() { close(); }
+
+bool SqliteStore::open() {
+    if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                        nullptr) != SQLITE_OK) {
+        close();
+        return false;
+    }
+    sqlite3_busy_timeout(db_, 2000);
+    // WAL with synchronous=NORMAL: a commit is atomic against a crash or a kill of the app; the
+    // log is folded into the main file at pauses (checkpoint), never in the middle of play.
+    bool ok = exec(db_, "PRAGMA journal_mode=WAL") && exec(db_, "PRAGMA synchronous=NORMAL") &&
+              exec(db_, "PRAGMA wal_autocheckpoint=0") &&
+              exec(db_,
+                   "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, "
+                   "kind INTEGER NOT NULL, value) WITHOUT ROWID");
+    if (ok) {
+        Statement check(db_, "PRAGMA quick_check");
+        ok = check.s && sqlite3_step(check.s) == SQLITE_ROW &&
+             std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(check.s, 0))) ==
+                 "ok";
+    }
+    if (ok) {
+        Statement all(db_, "SELECT key, kind, value FROM kv");
+        ok = all.s != nullptr;
+        int rc = SQLITE_ROW;
+        while (ok && (rc = sqlite3_step(all.s)) == SQLITE_ROW) {
+            std::string key(reinterpret_cast<const char*>(sqlite3_column_text(all.s, 0)));
+            switch (sqlite3_column_int(all.s, 1)) {
+                case kInt:
+                    load_entry(std::move(key), sqlite3_column_int(all.s, 2));
+                    break;
+                case kFloat:
+                    load_entry(std::move(key), static_cast<float>(sqlite3_column_double(all.s, 2)));
+                    break;
+                default: {
+                    const unsigned char* t = sqlite3_column_text(all.s, 2);
+                    load_entry(std::move(key),
+                               std::string(t ? reinterpret_cast<const char*>(t) : ""));
+                }
+            }
+        }
+        ok = ok && rc == SQLITE_DONE;
+    }
+    if (!ok) close();
+    return ok;
+}
+
+void SqliteStore::close() {
+    if (db_) sqlite3_close_v2(db_);
+    db_ = nullptr;
+}
+
+void SqliteStore::quarantine(const std::string& why) {
+    close();
+    std::string aside = path_ + ".damaged-" + stamp();
+    std::error_code ec;
+    std::filesystem::rename(path_, aside, ec);
+    // A log or index left beside the old file must not be replayed into the new one.
+    for (const char* suffix : {"-wal", "-shm"}) {
+        std::filesystem::rename(path_ + suffix, aside + suffix, ec);
+    }
+    quarantined_ = aside;
+    log("save store: ", why, "; it was kept as ", aside, " and the game starts afresh");
+}
+
+bool SqliteStore::commit(bool clear_first, const std::vector<Change>& changes) {
+    if (!db_) return false;
+    if (!exec(db_, "BEGIN IMMEDIATE")) return false;
+    bool ok = !clear_first || exec(db_, "DELETE FROM kv");
+    if (ok && !changes.empty()) {
+        Statement put(db_, "INSERT OR REPLACE INTO kv (key, kind, value) VALUES (?1, ?2, ?3)");
+        ok = put.s != nullptr;
+        for (size_t i = 0; ok && i < changes.size(); ++i) {
+            const Change& c = changes[i];
+            sqlite3_bind_text(put.s, 1, c.key.data(), static_cast<int>(c.key.size()),
+                              SQLITE_STATIC);
+            if (auto* v = std::get_if<int>(&c.value)) {
+                sqlite3_bind_int(put.s, 2, kInt);
+                sqlite3_bind_int(put.s, 3, *v);
+            } else if (auto* f = std::get_if<float>(&c.value)) {
+                sqlite3_bind_int(put.s, 2, kFloat);
+                sqlite3_bind_double(put.s, 3, *f);
+            } else {
+                const auto& s = std::get<std::string>(c.value);
+                sqlite3_bind_int(put.s, 2, kString);
+                sqlite3_bind_text(put.s, 3, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
+            }
+            ok = sqlite3_step(put.s) == SQLITE_DONE;
+            sqlite3_reset(put.s);
+        }
+        if (!ok) log("save store: ", sqlite3_errmsg(db_));
+    }
+    if (ok && exec(db_, "COMMIT")) return true;
+    exec(db_, "ROLLBACK");
+    return false;
+}
+
+void SqliteStore::checkpoint() {
+    if (db_) exec(db_, "PRAGMA wal_checkpoint(PASSIVE)");
+}
+
+}  // namespace engine

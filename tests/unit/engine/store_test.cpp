@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <thread>
+
+#include "engine/log.hpp"
+#include "engine/store.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class TempDir {
+public:
+    TempDir() {
+        path_ = fs::temp_directory_path() /
+                ("whisk-store-" + std::to_string(::getpid()) + "-" + std::to_string(counter_++));
+        fs::create_directories(path_);
+    }
+    ~TempDir() { fs::remove_all(path_); }
+    std::string file(const std::string& name) const { return (path_ / name).string(); }
+    const fs::path& path() const { return path_; }
+
+private:
+    static inline int counter_ = 0;
+    fs::path path_;
+};
+
+TEST(Store, DefaultsAndKindMismatchReadAsTheDefault) {
+    engine::MemoryStore s;
+    EXPECT_EQ(s.get_int("absent"), 0);
+    EXPECT_EQ(s.get_float("absent"), 0.f);
+    EXPECT_EQ(s.get_string("absent"), "");
+    EXPECT_EQ(s.get_int("absent", 9), 9);
+    s.set_string("name", "Mugi");
+    s.set_float("speed", 1.5f);
+    EXPECT_EQ(s.get_int("name"), 0);
+    EXPECT_EQ(s.get_string("speed"), "");
+    EXPECT_EQ(s.get_float("speed"), 1.5f);
+    EXPECT_EQ(s.get_string("name"), "Mugi");
+}
+
+TEST(Store, MemoryStoreRecordsSetsAndFlushesInOrder) {
+    engine::MemoryStore s;
+    s.set_int("a", 1);
+    s.set_int("b", 2);
+    EXPECT_TRUE(s.flushed().empty());
+    s.flush();
+    s.set_int("a", 3);
+    EXPECT_EQ(s.set_keys(), (std::vector<std::string>{"a", "b", "a"}));
+    ASSERT_EQ(s.events().size(), 4u);
+    EXPECT_EQ(s.events()[2].kind, engine::MemoryStore::Event::Kind::Flush);
+    auto after = s.restarted();
+    EXPECT_EQ(after->get_int("a"), 1);  // the unflushed 3 did not survive
+}
+
+TEST(Store, SqliteKeepsFlushedValuesAcrossRestartsOnly) {
+    TempDir dir;
+    std::string path = dir.file("save.db");
+    {
+        engine::SqliteStore s(path);
+        s.set_int("cafeLevel", 12);
+        s.set_float("f", 0.25f);
+        s.set_string("quote", "it's \"odd\"; DROP TABLE kv; --");
+        ASSERT_TRUE(s.flush());
+        s.set_int("unflushed", 1);
+    }
+    {
+        engine::SqliteStore s(path);
+        EXPECT_EQ(s.get_int("cafeLevel"), 12);
+        EXPECT_EQ(s.get_float("f"), 0.25f);
+        EXPECT_EQ(s.get_string("quote"), "it's \"odd\"; DROP TABLE kv; --");
+        EXPECT_FALSE(s.has("unflushed"));
+        s.delete_all();
+        EXPECT_FALSE(s.has("cafeLevel"));
+        s.set_int("after", 1);
+        ASSERT_TRUE(s.flush());
+    }
+    engine::SqliteStore s(path);
+    EXPECT_FALSE(s.has("cafeLevel"));
+    EXPECT_EQ(s.get_int("after"), 1);
+}
+
+TEST(Store, DamagedFileIsKeptAsideAndTheStoreStartsEmpty) {
+    TempDir dir;
+    std::string path = dir.file("save.db");
+    {
+        std::ofstream junk(path, std::ios::binary);
+        junk << std::string(8192, '\x5a');
+    }
+    engine::take_log_lines();
+    engine::SqliteStore s(path);
+    EXPECT_TRUE(s.entries().empty());
+    ASSERT_FALSE(s.quarantined().empty());
+    EXPECT_TRUE(fs::exists(s.quarantined()));
+    EXPECT_EQ(fs::file_size(s.quarantined()), 8192u);
+    auto lines = engine::take_log_lines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(lines.back().find("kept as"), std::string::npos);
+    s.set_int("fresh", 1);
+    EXPECT_TRUE(s.flush());
+}
+
+// A child writes generation 1 of many keys, flushes, then writes generation 2 and is killed at a
+// random moment; whatever the moment, the file holds one whole generation.
+TEST(Store, KilledInTheMiddleOfAFlushLeavesOneWholeState) {
+    constexpr int kKeys = 20000;
+    std::mt19937 rng(1234);
+    for (int round = 0; round < 8; ++round) {
+        TempDir dir;
+        std::string path = dir.file("save.db");
+        int pipefd[2];
+        ASSERT_EQ(::pipe(pipefd), 0);
+        pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            ::close(pipefd[0]);
+            engine::SqliteStore s(path);
+            for (int i = 0; i < kKeys; ++i) s.set_int("k" + std::to_string(i), 1);
+            s.flush();
+            char ready = 1;
+            if (::write(pipefd[1], &ready, 1) != 1) ::_exit(3);
+            for (int gen = 2;; ++gen) {
+                for (int i = 0; i < kKeys; ++i) s.set_int("k" + std::to_string(i), gen);
+                s.flush();
+            }
+        }
+        ::close(pipefd[1]);
+        char ready = 0;
+        ASSERT_EQ(::read(pipefd[0], &ready, 1), 1);
+        ::close(pipefd[0]);
+        std::this_thread::sleep_for(std::chrono::microseconds(rng() % 40000));
+        ::kill(pid, SIGKILL);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+
+        engine::SqliteStore s(path);
+        EXPECT_TRUE(s.quarantined().empty());
+        ASSERT_EQ(s.entries().size(), static_cast<size_t>(kKeys));
+        int gen = s.get_int("k0");
+        EXPECT_GE(gen, 1);
+        int mixed = 0;
+        for (int i = 0; i < kKeys; ++i) mixed += s.get_int("k" + std::to_string(i)) != gen;
+        EXPECT_EQ(mixed, 0) << "round " << round << " generation " << gen;
+    }
+}
+
+TEST(Store, FormatsValuesAsTheRunnerPrintsThem) {
+    EXPECT_EQ(engine::KeyValueStore::format(5), "5");
+    EXPECT_EQ(engine::KeyValueStore::format(0.5f), "0.5");
+    EXPECT_EQ(engine::KeyValueStore::format(2.f), "2.0");
+    EXPECT_EQ(engine::KeyValueStore::format(std::string("a\"b\n")), "\"a\\\"b\\n\"");
+}
+
+}  // namespace

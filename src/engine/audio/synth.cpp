@@ -1,0 +1,203 @@
+#include "engine/audio/synth.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace engine::synth {
+namespace {
+
+constexpr double kTau = 2 * std::numbers::pi;
+
+double envelope_at(const Envelope& e, double length, double t) {
+    auto held = [&](double u) {
+        if (u < e.attack) return u / e.attack;
+        if (e.decay <= 0) return e.sustain;
+        return e.sustain + (1 - e.sustain) * std::exp(-(u - e.attack) / e.decay);
+    };
+    if (t < length) return held(t);
+    if (e.release <= 0) return 0.0;
+    double x = 1 - (t - length) / e.release;
+    return x <= 0 ? 0.0 : held(length) * x * x;
+}
+
+double wave_at(Wave w, double phase, uint32_t& noise) {
+    double p = phase - std::floor(phase);
+    switch (w) {
+        case Wave::Sine:
+            return std::sin(kTau * p);
+        case Wave::Triangle:
+            return 4 * std::abs(p - 0.5) - 1;
+        case Wave::Square:
+            return p < 0.5 ? 1.0 : -1.0;
+        case Wave::Saw:
+            return 2 * p - 1;
+        case Wave::Noise:
+            noise ^= noise << 13;
+            noise ^= noise >> 17;
+            noise ^= noise << 5;
+            return static_cast<double>(noise) / 2147483648.0 - 1;
+    }
+    return 0;
+}
+
+// A state-variable filter in its trapezoidal form, which stays stable while its cutoff moves.
+class Filter {
+  public:
+    struct Out {
+        double low, band;
+    };
+    Out step(double in, double hz, double q, int rate) {
+        double g = std::tan(std::numbers::pi * std::clamp(hz, 10.0, 0.45 * rate) / rate);
+        double k = 1 / q;
+        double a1 = 1 / (1 + g * (g + k));
+        double a2 = g * a1;
+        double a3 = g * a2;
+        double v3 = in - s2_;
+        double v1 = a1 * s1_ + a2 * v3;
+        double v2 = s2_ + a2 * s1_ + a3 * v3;
+        s1_ = 2 * v1 - s1_;
+        s2_ = 2 * v2 - s2_;
+        return {v2, v1 * k};  // the band output scaled to unity gain at its centre
+    }
+
+  private:
+    double s1_ = 0, s2_ = 0;
+};
+
+}  // namespace
+
+double value_at(const Path& path, double t) {
+    if (path.empty()) return 0;
+    if (t <= path.front().time) return path.front().value;
+    for (size_t i = 1; i < path.size(); ++i) {
+        const Point& a = path[i - 1];
+        const Point& b = path[i];
+        if (t < b.time) return a.value + (b.value - a.value) * (t - a.time) / (b.time - a.time);
+    }
+    return path.back().value;
+}
+
+Sound::Sound(double seconds, int rate)
+    : rate_(rate), samples_(static_cast<size_t>(std::max(0.0, seconds) * rate + 0.5)) {}
+
+Sound& Sound::add(const Tone& tone) {
+    auto first = static_cast<size_t>(std::max(0.0, tone.at) * rate_);
+    double life = tone.length + std::max(0.0, tone.envelope.release);
+    auto count = static_cast<size_t>(life * rate_);
+    uint32_t noise = 0x9e3779b9u ^ static_cast<uint32_t>(first * 2654435761u);
+    if (noise == 0) noise = 1;
+    double phase = 0;
+    Filter lowpass;
+    std::vector<Filter> formants(tone.formants.size());
+    for (size_t i = 0; i < count && first + i < samples_.size(); ++i) {
+        double t = static_cast<double>(i) / rate_;
+        double hz = value_at(tone.pitch, t);
+        if (tone.vibrato_depth != 0) {
+            hz *= std::exp2(tone.vibrato_depth / 12 * std::sin(kTau * tone.vibrato_rate * t));
+        }
+        double v = wave_at(tone.wave, phase, noise);
+        phase += hz / rate_;
+        if (!tone.formants.empty()) {
+            double sum = 0;
+            for (size_t f = 0; f < formants.size(); ++f) {
+                sum +=
+                    formants[f].step(v, value_at(tone.formants[f], t), tone.formant_q, rate_).band;
+            }
+            v = sum;
+        }
+        if (!tone.lowpass.empty()) {
+            v = lowpass.step(v, value_at(tone.lowpass, t), std::numbers::sqrt2 / 2, rate_).low;
+        }
+        samples_[first + i] +=
+            static_cast<float>(v * tone.gain * envelope_at(tone.envelope, tone.length, t));
+    }
+    return *this;
+}
+
+Sound& Sound::bell(double at, double hz, double gain, double ring) {
+    struct Partial {
+        double ratio, gain, ring;
+    };
+    // Close to the partials of a small struck bar or bell: a bright, gently beating strike.
+    static constexpr Partial kPartials[] = {{1.0, 1.0, 1.0},
+                                            {2.01, 0.35, 0.6},
+                                            {2.76, 0.3, 0.45},
+                                            {5.40, 0.12, 0.25},
+                                            {8.93, 0.05, 0.15}};
+    for (const auto& p : kPartials) {
+        if (hz * p.ratio > 0.45 * rate_) continue;
+        double decay = ring * p.ring;
+        add({.at = at,
+             .length = decay * 5,
+             .pitch = {{0, hz * p.ratio}},
+             .gain = gain * p.gain,
+             .envelope = {.attack = 0.002, .decay = decay, .sustain = 0, .release = 0.01}});
+    }
+    return *this;
+}
+
+Sound& Sound::echo(double delay, double feedback) {
+    auto d = static_cast<size_t>(delay * rate_);
+    if (d == 0) return *this;
+    for (size_t i = d; i < samples_.size(); ++i) {
+        samples_[i] += static_cast<float>(feedback) * samples_[i - d];
+    }
+    return *this;
+}
+
+Sound& Sound::fade_out(double seconds) {
+    auto n = std::min(samples_.size(), static_cast<size_t>(std::max(0.0, seconds) * rate_));
+    for (size_t i = 0; i < n; ++i) {
+        double x = static_cast<double>(i) / static_cast<double>(n);  // 0 at the very end
+        samples_[samples_.size() - 1 - i] *= static_cast<float>(x * x);
+    }
+    return *this;
+}
+
+Sound& Sound::normalize(double peak_level) {
+    double p = peak();
+    if (p > 0) {
+        auto scale = static_cast<float>(peak_level / p);
+        for (auto& s : samples_) s *= scale;
+    }
+    return *this;
+}
+
+double Sound::peak() const {
+    float p = 0;
+    for (float s : samples_) p = std::max(p, std::abs(s));
+    return p;
+}
+
+std::string Sound::wav() const {
+    auto data_size = static_cast<uint32_t>(samples_.size() * 2);
+    std::string out;
+    out.reserve(44 + data_size);
+    auto u32 = [&](uint32_t v) {
+        for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>(v >> (8 * i) & 0xff));
+    };
+    auto u16 = [&](uint32_t v) {
+        out.push_back(static_cast<char>(v & 0xff));
+        out.push_back(static_cast<char>(v >> 8 & 0xff));
+    };
+    out += "RIFF";
+    u32(36 + data_size);
+    out += "WAVEfmt ";
+    u32(16);
+    u16(1);  // PCM
+    u16(1);  // mono
+    u32(static_cast<uint32_t>(rate_));
+    u32(static_cast<uint32_t>(rate_) * 2);
+    u16(2);
+    u16(16);
+    out += "data";
+    u32(data_size);
+    for (float s : samples_) {
+        auto v = static_cast<int16_t>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767));
+        u16(static_cast<uint16_t>(v));
+    }
+    return out;
+}
+
+}  // namespace engine::synth

@@ -1,0 +1,43 @@
+#include "game/catalogue/Language1.hpp"
+
+#include <charconv>
+
+#include "game/shell/DateManager.hpp"
+
+namespace whisk {
+namespace {
+
+// Shortest decimal form, so an average of 2.0 stars reads "2".
+std::string number_text(float value) {
+    char buf[32];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
+    return ec == std::errc() ? std::string(buf, end) : std::string();
+}
+
+// The recipe figures that the visiting cats of visits 6 to 9 wait for.
+constexpr int Comp6 = 40;
+constexpr float Ave7 = 2;
+constexpr int Comp8 = 60;
+constexpr float Ave9 = 3;
+
+}  // namespace
+
+const LanguageTable& Language1::Table() {
+    static const LanguageTable table("data/language1.tsv", First, Last,
+                                     {{"Comp6", std::to_string(Comp6)},
+                                      {"Ave7", number_text(Ave7)},
+                                      {"Comp8", std::to_string(Comp8)},
+                                      {"Ave9", number_text(Ave9)}});
+    return table;
+}
+
+std::string Language1::Gengo(int n) {
+    return Gengo(n, DateManager::Word);
+}
+
+std::string Language1::Gengo(int n, int word) {
+    if (!Table().has(n)) return "null?" + std::to_string(n);
+    return Table().text(n, word);
+}
+
+}  // namespace whisk

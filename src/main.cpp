@@ -2,12 +2,14 @@
 // window (the README lists the commands).
 #include <cstdio>
 #include <cstring>
+#include <iostream>
 #include <string>
 
 #include "demo/demo.hpp"
 #include "engine/app.hpp"
 #include "engine/clock.hpp"
 #include "engine/runner.hpp"
+#include "game/catalogue/TextCommands.hpp"
 #include "game/game.hpp"
 
 namespace {
@@ -15,7 +17,8 @@ namespace {
 int usage(const char* why) {
     std::fprintf(stderr,
                  "whisk: %s\n"
-                 "usage: whisk [--demo] [--save PATH] [--lang LOCALE] [--platform android|ios|desktop]\n"
+                 "usage: whisk --texts ja|en|zh-Hans|zh-Hant|ko\n"
+                 "       whisk [--demo] [--save PATH] [--lang LOCALE] [--platform android|ios|desktop]\n"
                  "       whisk --headless [--save PATH] [--lang LOCALE] [--platform NAME]\n"
                  "             [--clock YYYY-MM-DDTHH:MM:SS] [--seed N] [--demo] --script FILE|-\n",
                  why);
@@ -58,6 +61,12 @@ int main(int argc, char** argv) {
             int seed = 0;
             if (!v || !engine::parse_int(v, seed)) return usage("--seed takes a whole number");
             options.seed = static_cast<uint32_t>(seed);
+        } else if (a == "--texts") {
+            const char* v = value();
+            if (!v || !whisk::print_texts(v, std::cout)) {
+                return usage("--texts takes a language: ja, en, zh-Hans, zh-Hant or ko");
+            }
+            return 0;
         } else if (a == "--script") {
             const char* v = value();
             if (!v) return usage("--script needs a file, or - for standard input");
@@ -73,5 +82,6 @@ int main(int argc, char** argv) {
     engine::App app(options);
     demo::install(app);
     whisk::install(app);
+    whisk::install_text_commands(app);
     return options.headless ? app.run_script(script) : app.run_window();
 }

@@ -1,0 +1,133 @@
+#include "engine/gfx/image.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace engine {
+
+void Image::copy_from(const Image& src, int x, int y) {
+    int x0 = std::max(0, x), y0 = std::max(0, y);
+    int x1 = std::min(width, x + src.width), y1 = std::min(height, y + src.height);
+    if (x0 >= x1) return;
+    for (int row = y0; row < y1; ++row) {
+        std::memcpy(at(x0, row), src.at(x0 - x, row - y), size_t(x1 - x0) * 4);
+    }
+}
+
+void Image::blend_from(const Image& src, int x, int y) {
+    int x0 = std::max(0, x), y0 = std::max(0, y);
+    int x1 = std::min(width, x + src.width), y1 = std::min(height, y + src.height);
+    for (int row = y0; row < y1; ++row) {
+        for (int col = x0; col < x1; ++col) {
+            const uint8_t* s = src.at(col - x, row - y);
+            uint8_t* d = at(col, row);
+            float sa = s[3] / 255.f, da = d[3] / 255.f;
+            float oa = sa + da * (1 - sa);
+            if (oa <= 0) {
+                std::memset(d, 0, 4);
+                continue;
+            }
+            for (int c = 0; c < 3; ++c) {
+                float v = (s[c] * sa + d[c] * da * (1 - sa)) / oa;
+                d[c] = uint8_t(std::clamp(v + 0.5f, 0.f, 255.f));
+            }
+            d[3] = uint8_t(std::clamp(oa * 255.f + 0.5f, 0.f, 255.f));
+        }
+    }
+}
+
+void Image::fill(int x, int y, int w, int h, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
+    int x0 = std::max(0, x), y0 = std::max(0, y);
+    int x1 = std::min(width, x + w), y1 = std::min(height, y + h);
+    for (int row = y0; row < y1; ++row) {
+        for (int col = x0; col < x1; ++col) {
+            uint8_t* d = at(col, row);
+            d[0] = r, d[1] = g, d[2] = b, d[3] = a;
+        }
+    }
+}
+
+Image Image::resized(int w, int h) const {
+    Image out(w, h);
+    if (empty() || w <= 0 || h <= 0) return out;
+    // Each target pixel covers a rectangle of source pixels; partial pixels at its edges count
+    // by the share of them it covers.
+    double sx = double(width) / w, sy = double(height) / h;
+    for (int ty = 0; ty < h; ++ty) {
+        double fy0 = ty * sy, fy1 = fy0 + sy;
+        for (int tx = 0; tx < w; ++tx) {
+            double fx0 = tx * sx, fx1 = fx0 + sx;
+            double acc[4] = {0, 0, 0, 0}, area = 0;
+            for (int y = int(fy0); y < std::min(height, int(std::ceil(fy1))); ++y) {
+                double wy = std::min(fy1, y + 1.0) - std::max(fy0, double(y));
+                for (int x = int(fx0); x < std::min(width, int(std::ceil(fx1))); ++x) {
+                    double wx = std::min(fx1, x + 1.0) - std::max(fx0, double(x));
+                    double wgt = wx * wy;
+                    const uint8_t* p = at(x, y);
+                    double a = p[3] * wgt;
+                    acc[0] += p[0] * a, acc[1] += p[1] * a, acc[2] += p[2] * a, acc[3] += a;
+                    area += wgt;
+                }
+            }
+            uint8_t* d = out.at(tx, ty);
+            if (acc[3] > 0) {
+                for (int c = 0; c < 3; ++c)
+                    d[c] = uint8_t(std::clamp(acc[c] / acc[3] + 0.5, 0.0, 255.0));
+            }
+            d[3] = area > 0 ? uint8_t(std::clamp(acc[3] / area + 0.5, 0.0, 255.0)) : 0;
+        }
+    }
+    return out;
+}
+
+Image::Bounds Image::opaque_bounds() const {
+    int x0 = width, y0 = height, x1 = -1, y1 = -1;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (at(x, y)[3] == 0) continue;
+            x0 = std::min(x0, x), x1 = std::max(x1, x);
+            y0 = std::min(y0, y), y1 = std::max(y1, y);
+        }
+    }
+    if (x1 < 0) return {};
+    return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+
+Image Image::cropped(int x, int y, int w, int h) const {
+    Image out(w, h);
+    out.copy_from(*this, -x, -y);
+    return out;
+}
+
+bool Image::save_png(const std::string& path) const {
+    if (empty()) return false;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<uint8_t*>(pixels.data()), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return false;
+    bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+    SDL_FreeSurface(s);
+    return ok;
+}
+
+std::optional<Image> Image::load_png(const std::string& path) {
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) return std::nullopt;
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!s) return std::nullopt;
+    Image img(s->w, s->h);
+    SDL_LockSurface(s);
+    for (int y = 0; y < s->h; ++y) {
+        std::memcpy(img.at(0, y), static_cast<const uint8_t*>(s->pixels) + size_t(y) * s->pitch,
+                    size_t(s->w) * 4);
+    }
+    SDL_UnlockSurface(s);
+    SDL_FreeSurface(s);
+    return img;
+}
+
+}  // namespace engine

@@ -2,8 +2,10 @@
 // Sound: clips kept by name in a bank, sources that play them, and the device behind them.
 //
 //   engine::ClipBank bank;
-//   bank.add("Theme", engine::embedded_file("assets/music/Theme.mid").value());
-//   bank.add("Click", engine::synth::Sound(0.1).tone({...}).wav());
+//   bank.add("Theme", std::string(*engine::embedded_file("assets/music/Theme.mid")));
+//   engine::synth::Sound click(0.1);                // engine/audio/synth.hpp
+//   click.add({.length = 0.04, .pitch = {{0, 900}, {0.04, 500}}});
+//   bank.add("Click", click.wav());
 //
 //   engine::Audio audio = engine::Audio::open();   // SDL_mixer; silent if the device fails
 //   engine::AudioSource music = audio.source();

@@ -9,23 +9,50 @@ namespace {
 
 constexpr double kTau = 2 * std::numbers::pi;
 
-double envelope_at(const Envelope& e, double length, double t) {
-    auto held = [&](double u) {
-        if (u < e.attack) return u / e.attack;
-        if (e.decay <= 0) return e.sustain;
-        return e.sustain + (1 - e.sustain) * std::exp(-(u - e.attack) / e.decay);
-    };
-    if (t < length) return held(t);
-    if (e.release <= 0) return 0.0;
-    double x = 1 - (t - length) / e.release;
-    return x <= 0 ? 0.0 : held(length) * x * x;
+// The envelope sample by sample: the exponential fall is a running product, which keeps the
+// cost of a tone to a few multiplications a sample.
+class EnvelopeRun {
+  public:
+    EnvelopeRun(const Envelope& e, double length, int rate)
+        : e_(e),
+          length_(length),
+          dt_(1.0 / rate),
+          fall_step_(e.decay > 0 ? std::exp(-1.0 / (e.decay * rate)) : 0) {}
+    double next() {
+        double t = t_;
+        t_ += dt_;
+        if (t < e_.attack) return held_ = t / e_.attack;
+        if (t < length_) {
+            held_ = e_.sustain + (1 - e_.sustain) * fall_;
+            fall_ *= fall_step_;
+            return held_;
+        }
+        if (e_.release <= 0) return 0;
+        double x = 1 - (t - length_) / e_.release;
+        return x <= 0 ? 0.0 : held_ * x * x;
+    }
+
+  private:
+    Envelope e_;
+    double length_, dt_, fall_step_;
+    double t_ = 0, fall_ = 1, held_ = 0;
+};
+
+// sin(2 pi p) by a Taylor series on the folded quarter wave: within 4e-6 of the library's sine
+// (far below what 16 bits resolve) at a fraction of its cost, which dominates making the sounds.
+double sine(double p) {
+    double t = kTau * (p - std::floor(p)) - std::numbers::pi;  // -pi..pi, sin(2 pi p) = -sin(t)
+    if (t > std::numbers::pi / 2) t = std::numbers::pi - t;
+    if (t < -std::numbers::pi / 2) t = -std::numbers::pi - t;
+    double t2 = t * t;
+    return -t * (1 + t2 * (-1.0 / 6 + t2 * (1.0 / 120 + t2 * (-1.0 / 5040 + t2 / 362880))));
 }
 
 double wave_at(Wave w, double phase, uint32_t& noise) {
     double p = phase - std::floor(phase);
     switch (w) {
         case Wave::Sine:
-            return std::sin(kTau * p);
+            return sine(p);
         case Wave::Triangle:
             return 4 * std::abs(p - 0.5) - 1;
         case Wave::Square:
@@ -48,21 +75,26 @@ class Filter {
         double low, band;
     };
     Out step(double in, double hz, double q, int rate) {
-        double g = std::tan(std::numbers::pi * std::clamp(hz, 10.0, 0.45 * rate) / rate);
-        double k = 1 / q;
-        double a1 = 1 / (1 + g * (g + k));
-        double a2 = g * a1;
-        double a3 = g * a2;
+        if (hz != hz_ || q != q_) {
+            hz_ = hz;
+            q_ = q;
+            double g = std::tan(std::numbers::pi * std::clamp(hz, 10.0, 0.45 * rate) / rate);
+            k_ = 1 / q;
+            a1_ = 1 / (1 + g * (g + k_));
+            a2_ = g * a1_;
+            a3_ = g * a2_;
+        }
         double v3 = in - s2_;
-        double v1 = a1 * s1_ + a2 * v3;
-        double v2 = s2_ + a2 * s1_ + a3 * v3;
+        double v1 = a1_ * s1_ + a2_ * v3;
+        double v2 = s2_ + a2_ * s1_ + a3_ * v3;
         s1_ = 2 * v1 - s1_;
         s2_ = 2 * v2 - s2_;
-        return {v2, v1 * k};  // the band output scaled to unity gain at its centre
+        return {v2, v1 * k_};  // the band output scaled to unity gain at its centre
     }
 
   private:
     double s1_ = 0, s2_ = 0;
+    double hz_ = -1, q_ = -1, k_ = 0, a1_ = 0, a2_ = 0, a3_ = 0;
 };
 
 }  // namespace
@@ -90,11 +122,12 @@ Sound& Sound::add(const Tone& tone) {
     double phase = 0;
     Filter lowpass;
     std::vector<Filter> formants(tone.formants.size());
+    EnvelopeRun envelope(tone.envelope, tone.length, rate_);
     for (size_t i = 0; i < count && first + i < samples_.size(); ++i) {
         double t = static_cast<double>(i) / rate_;
         double hz = value_at(tone.pitch, t);
         if (tone.vibrato_depth != 0) {
-            hz *= std::exp2(tone.vibrato_depth / 12 * std::sin(kTau * tone.vibrato_rate * t));
+            hz *= std::exp2(tone.vibrato_depth / 12 * sine(tone.vibrato_rate * t));
         }
         double v = wave_at(tone.wave, phase, noise);
         phase += hz / rate_;
@@ -109,8 +142,7 @@ Sound& Sound::add(const Tone& tone) {
         if (!tone.lowpass.empty()) {
             v = lowpass.step(v, value_at(tone.lowpass, t), std::numbers::sqrt2 / 2, rate_).low;
         }
-        samples_[first + i] +=
-            static_cast<float>(v * tone.gain * envelope_at(tone.envelope, tone.length, t));
+        samples_[first + i] += static_cast<float>(v * tone.gain * envelope.next());
     }
     return *this;
 }

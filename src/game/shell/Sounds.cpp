@@ -1,8 +1,10 @@
 #include "game/shell/Sounds.hpp"
 
 #include <cmath>
+#include <future>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/audio/synth.hpp"
 #include "engine/embed.hpp"
@@ -312,7 +314,11 @@ void Sounds::Syoki_Set(engine::ClipBank& bank) {
         {"SE10", se10}, {"SE11", se11}, {"SE12", se12}, {"SE13", se13}, {"SE14", se14},
         {"SE15", se15}, {"SE16", se16}, {"SE17", se17}, {"SE18", se18}, {"SE19", se19},
         {"SE20", se20}, {"SE21", se21}, {"SE22", se22}, {"SE23", se23}, {"SE24", se24}};
-    for (const auto& [name, make] : effects) bank.add(name, make());
+    // Each effect takes a few milliseconds to make; side by side they stay off the start-up path.
+    std::vector<std::future<std::string>> made;
+    for (const auto& effect : effects)
+        made.push_back(std::async(std::launch::async, effect.second));
+    for (size_t i = 0; i < made.size(); ++i) bank.add(effects[i].first, made[i].get());
 }
 
 }  // namespace whisk

@@ -1,0 +1,78 @@
+// The SDL_mixer device on SDL's dummy driver: real decoding and mixing, nothing heard.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "clips.hpp"
+#include "engine/audio/audio.hpp"
+#include "engine/log.hpp"
+
+namespace {
+
+int lines_with(const std::vector<std::string>& lines, std::string_view text) {
+    int n = 0;
+    for (const auto& l : lines) n += l.find(text) != std::string::npos;
+    return n;
+}
+
+class Mixer : public testing::Test {
+  protected:
+    Mixer() {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        engine::take_log_lines();
+        bank.add("Ding", audio_test::wav(5));
+        bank.add("Theme", audio_test::short_midi());
+        bank.add("Other", audio_test::short_midi());
+    }
+    engine::ClipBank bank;
+};
+
+TEST_F(Mixer, WithoutASoundfontMusicIsSilentAndSaidOnce) {
+    auto audio = engine::Audio::open({.soundfonts = {"/nonexistent/none.sf2"}});
+    ASSERT_FALSE(audio.is_silent());
+    auto music = audio.source();
+    auto effect = audio.source();
+    music.play(bank.find("Theme"), true);
+    effect.play(bank.find("Ding"));
+    EXPECT_TRUE(music.playing());
+    EXPECT_TRUE(effect.playing());
+    music.play(bank.find("Other"), true);
+    music.stop();
+    music.play(bank.find("Theme"));
+    audio.update(0.6);
+    EXPECT_FALSE(music.playing()) << "silent music still keeps its length";
+    EXPECT_EQ(lines_with(engine::take_log_lines(), "soundfont"), 1);
+    effect.stop();
+    EXPECT_FALSE(effect.playing());
+    EXPECT_TRUE(audio.take_events().empty()) << "a sounding device keeps no record";
+}
+
+TEST_F(Mixer, PlaysMidiThroughTheSoundfont) {
+    auto audio = engine::Audio::open();
+    ASSERT_FALSE(audio.is_silent());
+    auto music = audio.source();
+    music.play(bank.find("Theme"), true);
+    EXPECT_TRUE(music.playing());
+    EXPECT_EQ(lines_with(engine::take_log_lines(), ""), 0);
+    auto other = audio.source();
+    other.play(bank.find("Other"), true);
+    EXPECT_FALSE(music.playing());
+    EXPECT_TRUE(other.playing());
+    audio.set_master_volume(0);
+    audio.shutdown();
+    EXPECT_FALSE(other.playing());
+    other.play(bank.find("Theme"));
+    EXPECT_FALSE(other.playing());
+}
+
+TEST_F(Mixer, AMissingDeviceFallsBackToSilence) {
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    auto audio = engine::Audio::open();
+    EXPECT_TRUE(audio.is_silent());
+    EXPECT_EQ(lines_with(engine::take_log_lines(), "No audio device"), 1);
+    auto s = audio.source();
+    s.play(bank.find("Ding"));
+    EXPECT_TRUE(s.playing());
+}
+
+}  // namespace

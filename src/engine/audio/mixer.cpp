@@ -86,17 +86,20 @@ class MixerBackend final : public AudioBackend {
 
   private:
     // The last MIDI clip stays loaded: loading one reads the whole soundfont, and the game
-    // often stops a piece and starts the same one again.
+    // often stops a piece and starts the same one again. The next piece is loaded before the
+    // last is freed, so FluidSynth finds the soundfont's samples still in its cache.
     Mix_Music* music(const Clip& clip) {
         if (clip == music_clip_) return music_;
+        Mix_Music* loaded = nullptr;
+        if (has_soundfont_) {
+            auto bytes = clip->bytes();
+            loaded =
+                Mix_LoadMUS_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+        }
         if (music_) Mix_FreeMusic(music_);
-        music_ = nullptr;
+        music_ = loaded;
         music_clip_ = clip;
-        if (!has_soundfont_) return nullptr;
-        auto bytes = clip->bytes();
-        music_ =
-            Mix_LoadMUS_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
-        if (!music_ && !said_no_music_) {
+        if (has_soundfont_ && !music_ && !said_no_music_) {
             said_no_music_ = true;
             engine::log("Music cannot be played (", Mix_GetError(), "): it stays silent");
         }

@@ -24,7 +24,6 @@
 //
 // Without a soundfont, or where the device has no MIDI support, music plays as silence (said
 // once in the log) and its source behaves as if it were heard.
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>

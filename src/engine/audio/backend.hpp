@@ -32,7 +32,6 @@ class AudioBackend {
     float master_volume() const { return volume_; }
     void advance(double seconds) { now_ += seconds; }
     void shutdown();
-    bool closed() const { return closed_; }
 
     virtual bool silent() const { return true; }
     virtual std::vector<AudioEvent> take_events() { return {}; }
@@ -41,7 +40,6 @@ class AudioBackend {
     // Whether the voice's clip is still within its length on the backend's clock.
     bool within_length(const Voice& v) const;
     double now() const { return now_; }
-    Voice& voice_state(int voice) { return voices_[voice]; }
 
     virtual void on_voices(int /*count*/) {}
     virtual void on_play(int /*voice*/) {}

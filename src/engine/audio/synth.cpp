@@ -1,6 +1,7 @@
 #include "engine/audio/synth.hpp"
 
 #include <algorithm>
+#include <cstdint>
 #include <cmath>
 #include <numbers>
 

@@ -7,7 +7,6 @@
 //   s.add({.length = 0.05, .pitch = {{0, 880}, {0.05, 660}}, .envelope = {.decay = 0.04}});
 //   s.normalize(0.5);
 //   bank.add("Click", s.wav());
-#include <cstdint>
 #include <string>
 #include <vector>
 

@@ -1,8 +1,8 @@
 #include "engine/audio/synth.hpp"
 
 #include <algorithm>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 namespace engine::synth {

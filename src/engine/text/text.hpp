@@ -65,9 +65,9 @@ struct TextGlyph {
 
 // Neighbouring glyphs on one line drawn with the same font, size and colour.
 struct TextRun {
-    int font = 0;  // internal face number
-    bool emoji = false;
-    int size = 0;  // pixels per em, after best fit
+    int face = 0;        // the language's face (0-7), whose line an emoji run fills
+    bool emoji = false;  // drawn from the emoji font
+    int size = 0;        // pixels per em, after best fit
     Color color;
     int baseline = 0;                         // y of the baseline, box pixels, y down
     size_t first_glyph = 0, glyph_count = 0;  // in TextLayout::glyphs

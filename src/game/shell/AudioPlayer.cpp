@@ -1,0 +1,16 @@
+#include "game/shell/AudioPlayer.hpp"
+
+#include "game/shell/DateManager.hpp"
+
+namespace whisk {
+
+AudioPlayer::AudioPlayer(engine::Audio& device, engine::Clip clip)
+    : clip_(std::move(clip)), audioSource_(device.source()) {
+    answer("PlaySE_touch", &AudioPlayer::PlaySE_touch);
+}
+
+void AudioPlayer::PlaySE_touch() {
+    if (DateManager::Snd == 1) audioSource_.play(clip_);
+}
+
+}  // namespace whisk

@@ -1,0 +1,158 @@
+#include "game/shell/DateCommands.hpp"
+
+#include <charconv>
+
+#include "engine/app.hpp"
+#include "engine/runner.hpp"
+#include "engine/store.hpp"
+#include "game/shell/DateManager.hpp"
+
+namespace whisk {
+namespace {
+
+using engine::ScriptError;
+using Field = DateManager::Field;
+
+struct Target {
+    const Field* field;
+    int index = -1;  // -1: the whole field
+};
+
+Target parse_target(const std::string& word) {
+    std::string name = word;
+    int index = -1;
+    if (const auto open = word.find('['); open != std::string::npos) {
+        if (word.back() != ']') throw ScriptError("usage: FIELD or FIELD[INDEX]: " + word);
+        name = word.substr(0, open);
+        const std::string digits = word.substr(open + 1, word.size() - open - 2);
+        if (!engine::parse_int(digits, index) || index < 0) {
+            throw ScriptError("not an element number: " + digits);
+        }
+    }
+    const Field* f = DateManager::Find_Field(name);
+    if (!f) throw ScriptError("no such field: " + name);
+    return {f, index};
+}
+
+std::string text(int v) {
+    return std::to_string(v);
+}
+std::string text(float v) {
+    return engine::KeyValueStore::format(v);
+}
+std::string text(bool v) {
+    return v ? "true" : "false";
+}
+std::string text(const std::string& v) {
+    return engine::KeyValueStore::format(v);
+}
+
+template <typename T>
+std::string join(const std::vector<T>& values) {
+    std::string out;
+    for (size_t i = 0; i < values.size(); ++i) out += (i ? "," : "") + text(values[i]);
+    return out;
+}
+
+int read(const std::string& word, int*) {
+    int v = 0;
+    if (!engine::parse_int(word, v)) throw ScriptError("not a whole number: " + word);
+    return v;
+}
+float read(const std::string& word, float*) {
+    double v = 0;
+    if (!engine::parse_number(word, v)) throw ScriptError("not a number: " + word);
+    return static_cast<float>(v);
+}
+bool read(const std::string& word, bool*) {
+    if (word == "true" || word == "1") return true;
+    if (word == "false" || word == "0") return false;
+    throw ScriptError("not true or false: " + word);
+}
+std::string read(const std::string& word, std::string*) {
+    return word;
+}
+
+template <typename T>
+std::vector<T> read_list(const std::string& word) {
+    std::vector<T> out;
+    if (word.empty()) return out;
+    size_t start = 0;
+    while (true) {
+        const size_t comma = word.find(',', start);
+        out.push_back(read(word.substr(start, comma - start), static_cast<T*>(nullptr)));
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
+    return out;
+}
+
+template <typename T>
+void check_index(const Target& t, const std::vector<T>& values) {
+    if (static_cast<size_t>(t.index) >= values.size()) {
+        throw ScriptError(std::string(t.field->name) + " has " + std::to_string(values.size()) +
+                          " elements");
+    }
+}
+
+std::string get(const Target& t) {
+    return std::visit(
+        [&](auto* p) -> std::string {
+            using T = std::remove_pointer_t<decltype(p)>;
+            if constexpr (std::is_same_v<T, std::vector<int>> ||
+                          std::is_same_v<T, std::vector<std::string>>) {
+                if (t.index < 0) return join(*p);
+                check_index(t, *p);
+                return text((*p)[static_cast<size_t>(t.index)]);
+            } else {
+                if (t.index >= 0)
+                    throw ScriptError(std::string(t.field->name) + " is not an array");
+                return text(*p);
+            }
+        },
+        t.field->ref);
+}
+
+void set(const Target& t, const std::string& word) {
+    std::visit(
+        [&](auto* p) {
+            using T = std::remove_pointer_t<decltype(p)>;
+            if constexpr (std::is_same_v<T, std::vector<int>> ||
+                          std::is_same_v<T, std::vector<std::string>>) {
+                using E = typename T::value_type;
+                if (t.index >= 0) {
+                    check_index(t, *p);
+                    (*p)[static_cast<size_t>(t.index)] = read(word, static_cast<E*>(nullptr));
+                    return;
+                }
+                auto values = read_list<E>(word);
+                // Saved arrays keep their length; the lists grow and shrink.
+                const auto count = static_cast<size_t>(t.field->count);
+                if (count > 0 && values.size() != count) {
+                    throw ScriptError(std::string(t.field->name) + " takes " +
+                                      std::to_string(count) + " elements");
+                }
+                *p = std::move(values);
+            } else {
+                if (t.index >= 0)
+                    throw ScriptError(std::string(t.field->name) + " is not an array");
+                *p = read(word, static_cast<T*>(nullptr));
+            }
+        },
+        t.field->ref);
+}
+
+}  // namespace
+
+void install_date_commands(engine::App& app) {
+    app.commands().add("get", [](engine::ScriptContext& ctx) {
+        ctx.expect_args(1, 1, "get FIELD");
+        ctx.print(ctx.args[0] + " = " + get(parse_target(ctx.args[0])));
+    });
+    app.commands().add("set", [](engine::ScriptContext& ctx) {
+        ctx.expect_args(2, 2, "set FIELD VALUE");
+        set(parse_target(ctx.args[0]), ctx.args[1]);
+    });
+}
+
+}  // namespace whisk

@@ -1,0 +1,37 @@
+#include "game/shell/FadeManager.hpp"
+
+#include <algorithm>
+
+namespace whisk {
+
+void FadeManager::awake() {
+    if (Instance() != this) {
+        object().destroy();
+        return;
+    }
+    object().dont_destroy_on_load();
+}
+
+void FadeManager::LoadLevel(std::string scene, float interval) {
+    if (interval <= 0) {
+        engine().load_scene(scene);
+        return;
+    }
+    start_routine(fade(std::move(scene), interval));
+}
+
+engine::Routine FadeManager::fade(std::string scene, float interval) {
+    isFading = true;
+    for (float t = 0; t <= interval; t += engine().time().delta) {
+        fadeAlpha = std::clamp(t / interval, 0.f, 1.f);
+        co_await engine::next_frame();
+    }
+    engine().load_scene(scene);
+    for (float t = 0; t <= interval; t += engine().time().delta) {
+        fadeAlpha = 1 - std::clamp(t / interval, 0.f, 1.f);
+        co_await engine::next_frame();
+    }
+    isFading = false;
+}
+
+}  // namespace whisk

@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "engine/app.hpp"
+#include "engine/runner.hpp"
+#include "game/game.hpp"
+#include "game/shell/DateManager.hpp"
+
+namespace {
+
+using whisk::DateManager;
+
+class Commands : public testing::Test {
+  protected:
+    Commands() : app_(options()), runner_(app_, out_, err_) {
+        whisk::install(app_, "/dev/null");
+        DateManager::Kigu_Level = {1, -1, -1, 2, -1, -1, -1, -1};
+        DateManager::Kigu_Time = {"", "638712000000000000", "", "", "", "", "", ""};
+    }
+    ~Commands() override { std::filesystem::remove_all(dir_); }
+
+    // The lines a command printed.
+    std::string run(const std::string& line) {
+        out_.str("");
+        runner_.execute(engine::split_words(line));
+        return out_.str();
+    }
+    std::string fails(const std::string& line) {
+        try {
+            run(line);
+        } catch (const engine::ScriptError& e) {
+            return e.what();
+        }
+        return "no failure";
+    }
+
+  private:
+    engine::AppOptions options() {
+        dir_ = std::filesystem::temp_directory_path() / ("whisk-cmd-" + std::to_string(::getpid()));
+        engine::AppOptions o;
+        o.headless = true;
+        o.save_path = (dir_ / "save.db").string();
+        return o;
+    }
+    std::filesystem::path dir_;
+    engine::App app_;
+    std::ostringstream out_, err_;
+    engine::ScriptRunner runner_;
+};
+
+TEST_F(Commands, GetPrintsFieldsElementsAndWholeArrays) {
+    EXPECT_EQ(run("get Kigu_Level"), "Kigu_Level = 1,-1,-1,2,-1,-1,-1,-1\n");
+    EXPECT_EQ(run("get Kigu_Level[3]"), "Kigu_Level[3] = 2\n");
+    EXPECT_EQ(run("get Kigu_Time[1]"), "Kigu_Time[1] = \"638712000000000000\"\n");
+    EXPECT_EQ(run("get Story_Move"), "Story_Move = -1\n");
+    EXPECT_EQ(run("get LoadCheck"), "LoadCheck = false\n");
+    EXPECT_EQ(run("get My_timeScale"), "My_timeScale = 1.0\n");
+    EXPECT_EQ(run("get Desk_Food"), "Desk_Food = \n");
+}
+
+TEST_F(Commands, SetChangesTheStateInMemoryOnly) {
+    run("set Kigu_Level[3] 5");
+    run("set CafeLevel 12");
+    run("set Baito_Time 638712000000000000");
+    run("set Story 1,0");
+    run("set Desk_Food 3,7,9");
+    run("set My_Ryouri_Auto true");
+    EXPECT_EQ(DateManager::Kigu_Level[3], 5);
+    EXPECT_EQ(DateManager::CafeLevel, 12);
+    EXPECT_EQ(DateManager::Baito_Time, "638712000000000000");
+    EXPECT_EQ(DateManager::Story, (std::vector<int>{1, 0}));
+    EXPECT_EQ(DateManager::Desk_Food, (std::vector<int>{3, 7, 9}));
+    EXPECT_TRUE(DateManager::My_Ryouri_Auto);
+    EXPECT_EQ(run("store cafeLevel"), "store cafeLevel absent\n");
+}
+
+TEST_F(Commands, MistakesStopTheScriptWithAReason) {
+    EXPECT_EQ(fails("get Kigu_Level[8]"), "Kigu_Level has 8 elements");
+    EXPECT_EQ(fails("get NoSuchField"), "no such field: NoSuchField");
+    EXPECT_EQ(fails("get CafeLevel[0]"), "CafeLevel is not an array");
+    EXPECT_EQ(fails("set CafeLevel many"), "not a whole number: many");
+    EXPECT_EQ(fails("set Story 1"), "Story takes 2 elements");
+    EXPECT_EQ(fails("set Kigu_Level[x] 1"), "not an element number: x");
+    EXPECT_EQ(DateManager::Story, std::vector<int>{});
+}
+
+}  // namespace

@@ -18,9 +18,11 @@ int usage(const char* why) {
     std::fprintf(stderr,
                  "whisk: %s\n"
                  "usage: whisk --texts ja|en|zh-Hans|zh-Hant|ko\n"
-                 "       whisk [--demo] [--save PATH] [--lang LOCALE] [--platform android|ios|desktop]\n"
-                 "       whisk --headless [--save PATH] [--lang LOCALE] [--platform NAME]\n"
-                 "             [--clock YYYY-MM-DDTHH:MM:SS] [--seed N] [--demo] --script FILE|-\n",
+                 "       whisk [--demo] [--save PATH] [--settings FILE] [--lang LOCALE]\n"
+                 "             [--platform android|ios|desktop]\n"
+                 "       whisk --headless [--save PATH] [--settings FILE] [--lang LOCALE]\n"
+                 "             [--platform NAME] [--clock YYYY-MM-DDTHH:MM:SS] [--seed N] [--demo]\n"
+                 "             --script FILE|-\n",
                  why);
     return 2;
 }
@@ -30,6 +32,7 @@ int usage(const char* why) {
 int main(int argc, char** argv) {
     engine::AppOptions options;
     std::string script;
+    std::string settings;
     bool demo_scene = false;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
@@ -67,6 +70,10 @@ int main(int argc, char** argv) {
                 return usage("--texts takes a language: ja, en, zh-Hans, zh-Hant or ko");
             }
             return 0;
+        } else if (a == "--settings") {
+            const char* v = value();
+            if (!v) return usage("--settings needs a file");
+            settings = v;
         } else if (a == "--script") {
             const char* v = value();
             if (!v) return usage("--script needs a file, or - for standard input");
@@ -81,7 +88,7 @@ int main(int argc, char** argv) {
     options.first_scene = demo_scene ? "Demo" : whisk::first_scene();
     engine::App app(options);
     demo::install(app);
-    whisk::install(app);
+    whisk::install(app, settings);
     whisk::install_text_commands(app);
     return options.headless ? app.run_script(script) : app.run_window();
 }

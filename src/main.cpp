@@ -21,8 +21,8 @@ int usage(const char* why) {
                  "       whisk [--demo] [--save PATH] [--settings FILE] [--lang LOCALE]\n"
                  "             [--platform android|ios|desktop]\n"
                  "       whisk --headless [--save PATH] [--settings FILE] [--lang LOCALE]\n"
-                 "             [--platform NAME] [--clock YYYY-MM-DDTHH:MM:SS] [--seed N] [--demo]\n"
-                 "             --script FILE|-\n",
+                 "             [--platform NAME] [--clock YYYY-MM-DDTHH:MM:SS] [--seed N]\n"
+                 "             [--demo] --script FILE|-\n",
                  why);
     return 2;
 }

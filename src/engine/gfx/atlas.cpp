@@ -1,6 +1,7 @@
 #include "engine/gfx/atlas.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace engine {
@@ -138,25 +139,48 @@ Atlas Atlas::pack(const std::vector<AtlasEntry>& entries, const AtlasOptions& op
         return a->h != b->h ? a->h > b->h : a->w > b->w;
     });
 
-    // The smallest single page that takes everything, trying sizes by growing area; several
-    // pages of the largest size when one is not enough.
+    // The smallest single page that takes everything; several pages of the largest size when
+    // one is not enough. Power-of-two pages try sizes by growing area; trimmed pages try
+    // widths from narrow to wide and keep the smallest packed area.
     int page_w = max_side, page_h = max_side, pages = 0;
     bool single = false;
-    std::vector<std::pair<int, int>> sizes;
-    for (int w = 1; w <= max_side; w <<= 1) {
-        for (int h = 1; h <= max_side; h <<= 1) {
-            if (long(w) * h >= area && w <= 2 * h && h <= 2 * w) sizes.emplace_back(w, h);
+    if (options.power_of_two) {
+        std::vector<std::pair<int, int>> sizes;
+        for (int w = 1; w <= max_side; w <<= 1) {
+            for (int h = 1; h <= max_side; h <<= 1) {
+                if (long(w) * h >= area && w <= 2 * h && h <= 2 * w) sizes.emplace_back(w, h);
+            }
         }
-    }
-    std::sort(sizes.begin(), sizes.end(), [](auto a, auto b) {
-        long aa = long(a.first) * a.second, ba = long(b.first) * b.second;
-        return aa != ba ? aa < ba : a.first > b.first;
-    });
-    for (auto [w, h] : sizes) {
-        if (shared.empty()) break;
-        if (pack_pages(shared, w, h, 1, pages)) {
-            page_w = w, page_h = h, single = true;
-            break;
+        std::sort(sizes.begin(), sizes.end(), [](auto a, auto b) {
+            long aa = long(a.first) * a.second, ba = long(b.first) * b.second;
+            return aa != ba ? aa < ba : a.first > b.first;
+        });
+        for (auto [w, h] : sizes) {
+            if (shared.empty()) break;
+            if (pack_pages(shared, w, h, 1, pages)) {
+                page_w = w, page_h = h, single = true;
+                break;
+            }
+        }
+    } else if (!shared.empty()) {
+        int widest = 0;
+        for (const Cell* c : shared) widest = std::max(widest, c->w);
+        double best_score = 0;
+        int best_w = 0;
+        for (int w = widest; w <= max_side; w += std::max(4, widest / 8)) {
+            if (!pack_pages(shared, w, max_side, 1, pages)) continue;
+            int used_w = 0, used_h = 0;
+            for (const Cell* c : shared) {
+                used_w = std::max(used_w, c->x + c->w), used_h = std::max(used_h, c->y + c->h);
+            }
+            // Area first, but a long thin page loses to a squarer one of about the same area.
+            double aspect = std::max(used_w, used_h) / double(std::min(used_w, used_h));
+            double score = double(used_w) * used_h * (1 + 0.1 * std::log(aspect));
+            if (best_w == 0 || score < best_score) best_score = score, best_w = w;
+        }
+        if (best_w > 0) {
+            pack_pages(shared, best_w, max_side, 1, pages);
+            page_w = best_w, single = true;
         }
     }
     if (!single && !shared.empty()) pack_pages(shared, max_side, max_side, 1 << 20, pages);

@@ -1,0 +1,508 @@
+#include "game/ui/SpriteSources.hpp"
+
+#include <algorithm>
+#include <array>
+
+namespace whisk {
+namespace {
+
+// Shows the SVG groups marked "opt" that the list names (by id).
+std::string show(std::initializer_list<const char*> ids) {
+    std::string css;
+    for (const char* id : ids) css += std::string("#") + id + "{display:inline}";
+    return css;
+}
+
+// Food art draws what is on the plate in groups of class "full" and the leftovers in groups of
+// class "empty"; an empty plate swaps them.
+constexpr const char* kEmpty = ".full{display:none}.empty{display:inline}";
+
+SpriteLayer svg(std::string file, std::string style = "") {
+    return {SpriteLayer::Kind::Svg, "assets/art/" + std::move(file), std::move(style)};
+}
+
+SpriteLayer emoji(std::string text, float x = 0.1f, float y = 0.1f, float size = 0.8f) {
+    return {SpriteLayer::Kind::Emoji, std::move(text), "", x, y, size, size};
+}
+
+// An emoji set on a plate: the food stands a little above the middle of the plate.
+SpriteLayer on_plate(std::string text) {
+    return emoji(std::move(text), 0.18f, 0.1f, 0.64f);
+}
+
+struct DishArt {
+    const char* file;   // under assets/art/food/
+    std::string style;  // the dish's colours and toppings
+    const char* emoji;  // drawn on top when not empty
+};
+
+// By dish number. Drinks are drawn (so that the lattes and teas tell apart), most food is an
+// emoji on a plate, and the café's own specialities are drawn on the plate.
+std::vector<DishArt> dish_art() {
+    const char* cup = "cup.svg";
+    const char* mug = "mug.svg";
+    const char* glass = "glass.svg";
+    const char* plate = "plate.svg";
+    const char* bowl = "bowl.svg";
+    const char* sundae = "sundae.svg";
+    const char* soft = "softserve.svg";
+    return {
+        {cup, "", nullptr},                     // 0 hot coffee
+        {cup, show({"foam", "art"}), nullptr},  // 1 cappuccino
+        {cup, show({"cream"}), nullptr},        // 2 wiener
+        {mug,
+         ".liquid{fill:#93c070}.foamc{fill:#e3f0cf}.mugc{fill:#b5dcc4}.mugd{fill:#97c7aa}" +
+             show({"foam"}),
+         nullptr},  // 3
+        {mug,
+         ".liquid{fill:#f2a7b5}.foamc{fill:#fde6ea}.mugc{fill:#f6c3cd}.mugd{fill:#e9a5b3}" +
+             show({"foam", "berry"}),
+         nullptr},
+        {cup, ".liquid{fill:#d9892e}" + show({"lemon"}), nullptr},    // 5 lemon tea
+        {cup, ".liquid{fill:#c99a6b}", nullptr},                      // 6 milk tea
+        {cup, ".liquid{fill:#c9c46a}" + show({"leaf"}), nullptr},     // 7 herb tea
+        {glass, "", nullptr},                                         // 8 iced coffee
+        {glass, ".liquid{fill:#d9892e}" + show({"lemon"}), nullptr},  // 9
+        {glass, ".liquid{fill:#c99a6b}", nullptr},                    // 10
+        {glass, show({"milk"}), nullptr},                             // 11 ice latte
+        {mug, ".liquid{fill:#7a4a30}.mugc{fill:#e8b27a}.mugd{fill:#d39a60}" + show({"marsh"}),
+         nullptr},                                                       // 12
+        {sundae, "#scoops{display:none}" + show({"jelly"}), nullptr},    // 13
+        {plate, "", "🧇"},                                             // 14 waffle
+        {sundae, "", nullptr},                                           // 15 vanilla
+        {sundae, ".scoop{fill:#8a5434}.scoopd{fill:#6e4027}", nullptr},  // 16 chocolate
+        {sundae, ".scoop{fill:#f6b9c6}.scoopd{fill:#e592a5}" + show({"berry"}), nullptr},  // 17
+        {plate, "", "🥞"},                  // 18 pancake
+        {plate, show({"steak"}), nullptr},    // 19 steak
+        {plate, show({"omurice"}), nullptr},  // 20
+        {plate, "", "🍝"},                     // 21 meat sauce
+        {plate, "", "🧁"},                  // 22 cupcake
+        {plate, show({"gratin"}), nullptr},   // 23 gratin
+        {plate, "", "🍛"},                     // 24 curry
+        {bowl, show({"veg"}), nullptr},       // 25 cream stew
+        {plate, show({"saury"}), nullptr},    // 26 saury
+        {bowl, ".soup{fill:#8a3f22}.soupd{fill:#6e3019}" + show({"beef", "veg"}), nullptr},
+        {plate, show({"croquette"}), nullptr},      // 28
+        {plate, "", "🍩"},                           // 29 donut
+        {plate, "", "🍰"},                           // 30
+        {plate, show({"chococake"}), nullptr},      // 31
+        {plate, "", "🍪"},                           // 32 cookie
+        {plate, "", "🍕"},                           // 33 pizza
+        {plate, show({"bun", "sesame"}), nullptr},  // 34 anpan
+        {plate, show({"pawbun"}), nullptr},         // 35 cream bun
+        {mug, ".liquid{fill:#fbf7ee}.mugc{fill:#f6dc8c}.mugd{fill:#e6c56c}",
+         nullptr},                                                     // 36 hot milk
+        {soft, "", nullptr},                                           // 37 vanilla
+        {plate, "", "🥪"},                                           // 38 sandwich
+        {soft, ".swirl{fill:#8a5434}.swirld{fill:#6e4027}", nullptr},  // 39 chocolate
+        {bowl, ".soup{fill:#7a3029}.soupd{fill:#5e231e}" + show({"shiratama"}), nullptr},  // 40
+        {plate, show({"dango"}), nullptr},  // 41 mitarashi
+        {plate, ".glaze{fill:#5b2a26}.glazed{fill:#42201c}" + show({"dango"}), nullptr},  // 42
+        {plate, "", "🍔"},                                              // 43 hamburger
+        {plate, "", "🍮"},                                              // 44 pudding
+        {plate, show({"sashimi"}), nullptr},                           // 45
+        {plate, show({"senbei"}), nullptr},                            // 46
+        {plate, show({"hamburg"}), nullptr},                           // 47
+        {plate, "", "🍫"},                                              // 48
+        {plate, show({"rings"}), nullptr},                             // 49
+        {plate, show({"tamago"}), nullptr},                            // 50
+        {soft, ".swirl{fill:#f6b9c6}.swirld{fill:#e592a5}", nullptr},  // 51
+    };
+}
+
+// By ingredient number: an emoji where one fits, else a drawn pantry item.
+std::vector<SpriteLayer> ingredient_art() {
+    auto pantry = [](std::initializer_list<const char*> ids, std::string extra = "") {
+        return svg("food/pantry.svg", show(ids) + extra);
+    };
+    return {
+        pantry({"beans"}),                                 // 0 coffee beans
+        emoji("🥛"),                                     // 1 milk
+        pantry({"cream"}),                                 // 2 fresh cream
+        emoji("🍵"),                                        // 3 matcha
+        emoji("🍓"),                                        // 4 strawberry
+        pantry({"tea"}),                                   // 5 tea
+        emoji("🍋"),                                        // 6 lemon
+        emoji("🌿"),                                        // 7 herbs
+        pantry({"cocoa"}),                                 // 8 cocoa
+        pantry({"sack", "wheat"}),                         // 9 flour
+        emoji("🥚"),                                     // 10 egg
+        emoji("🧈"),                                     // 11 butter
+        pantry({"gravy"}),                                 // 12 demi-glace
+        pantry({"maple"}),                                 // 13 maple syrup
+        emoji("🥩"),                                     // 14 meat
+        emoji("🍚"),                                        // 15 rice
+        emoji("🍅"),                                        // 16 tomato
+        pantry({"pasta"}),                                 // 17 pasta
+        pantry({"spice"}),                                 // 18 curry powder
+        emoji("🥕"),                                     // 19 carrot
+        emoji("🥔"),                                     // 20 potato
+        emoji("🧅"),                                     // 21 onion
+        emoji("🍫"),                                        // 22 chocolate
+        emoji("🧀"),                                     // 23 cheese
+        pantry({"anko"}),                                  // 24 anko
+        emoji("🥬"),                                     // 25 lettuce
+        pantry({"sack", "dango"}, ".sack{fill:#f4efe6}"),  // 26 dango flour
+        pantry({"soy"}),                                   // 27 soy sauce
+        emoji("🦐"),                                     // 28 seafood
+    };
+}
+
+// The equipment in the order of its numbers; the second frying pan is the copper one.
+constexpr std::array<const char*, 8> kKigu = {"coffee", "board", "oven", "kettle",
+                                              "pot",    "pan",   "pan",  "fridge"};
+
+struct BookArt {
+    const char* cover;
+    const char* emblem;
+    int volume;  // 0 for a single book
+};
+// Covers by the equipment they teach, volumes 1 and 2 telling apart by a ribbon.
+constexpr std::array<BookArt, 11> kBooks = {{{"#b98a5e", "owner", 0},
+                                             {"#7fb8b0", "kettle", 0},
+                                             {"#8fb3d9", "fridge", 1},
+                                             {"#8fb3d9", "fridge", 2},
+                                             {"#e2887a", "pan", 1},
+                                             {"#e2887a", "pan", 2},
+                                             {"#e8a85a", "oven", 1},
+                                             {"#e8a85a", "oven", 2},
+                                             {"#9cc08c", "knife", 0},
+                                             {"#b48fc7", "pot", 1},
+                                             {"#b48fc7", "pot", 2}}};
+
+struct Coat {
+    const char* coat;
+    const char* shade;
+    const char* belly;
+    const char* eye;
+    const char* nose;
+    const char* ear;
+    std::string extra;  // patterns
+};
+
+// The ten cats by cat number, each in its own coat.
+const std::array<Coat, 10>& coats() {
+    static const std::array<Coat, 10> table = {{
+        // 0 しろ: all white, blue eyes
+        {"#fbf7f1", "#e6ddd2", "#fffdf9", "#79b4dc", "#f1a2aa", "#f5c6c6", ""},
+        // 1 ひま: soft cream with faint stripes
+        {"#f4dcae", "#e2c391", "#fff7e8", "#e3a83e", "#e99a8c", "#f3c4b4",
+         show({"stripes"}) + ".stripe{stroke:#e6c28a}"},
+        // 2 とらしろう: brown tabby and white, a little round
+        {"#b58d63", "#987450", "#fbf5ec", "#9cc15b", "#e39a8e", "#e9b8aa",
+         show({"stripes", "bib"}) + ".stripe{stroke:#745238}"},
+        // 3 すこっち: silver with folded ears
+        {"#cbc8c4", "#adaaa6", "#eeede9", "#e3a83e", "#d99a96", "#e6c0bd",
+         show({"stripes"}) +
+             ".stripe{stroke:#928e8a}.ears-up,#ears{display:none}.fold-ears{display:inline}"},
+        // 4 クロ: black, golden eyes
+        {"#3a3431", "#28231f", "#46403c", "#f2c94c", "#7a5d58", "#7a5d58", ""},
+        // 5 ミケ: calico
+        {"#fbf7f1", "#e6ddd2", "#fffdf9", "#e3a83e", "#f1a2aa", "#f5c6c6",
+         show({"patches"}) + ".p1{fill:#e79b4f}.p2{fill:#3f3733}"},
+        // 6 ぐれい: smoky grey, green eyes
+        {"#959ca2", "#7b8288", "#aab0b5", "#8cc26b", "#8a7c80", "#c9aeb2", ""},
+        // 7 長老: grizzled brown elder with bushy brows
+        {"#a38c74", "#87715c", "#ece3d6", "#caa33c", "#b98378", "#d8b3a6",
+         show({"stripes", "bib", "brows"}) + ".stripe{stroke:#7d6753}"},
+        // 8 ちゃとら: orange tabby
+        {"#eea45c", "#d98c45", "#fde7c9", "#b8c95b", "#e58e7e", "#f2b9a2",
+         show({"stripes"}) + ".stripe{stroke:#c9712f}"},
+        // 9 ハート: white with a heart on its side
+        {"#fbf7f1", "#e6ddd2", "#fffdf9", "#79b4dc", "#f1a2aa", "#f5c6c6",
+         show({"heart"}) + ".p2{fill:#6e4c3c}"},
+    }};
+    return table;
+}
+
+std::string coat_style(int cat) {
+    const Coat& c = coats()[size_t(cat)];
+    return std::string(".coat{fill:") + c.coat + "}.shade{fill:" + c.shade +
+           "}.belly{fill:" + c.belly + "}.eye{fill:" + c.eye + "}.nose{fill:" + c.nose +
+           "}.earin{fill:" + c.ear + "}" + c.extra;
+}
+
+struct Person {
+    const char* skin;
+    const char* hair;
+    const char* top;
+    const char* bottom;
+    std::string extra;  // hair style and accessories
+};
+
+// The four kinds of customer by their number: a young woman, a schoolboy, a grandmother and an
+// office worker.
+const std::array<Person, 4>& people() {
+    static const std::array<Person, 4> table = {{
+        {"#f7d7bf", "#8a5a3b", "#f3a9b6", "#7d8fb8", show({"hair-long", "skirt"})},
+        {"#f2d0b3", "#3b302b", "#86aedc", "#4d5361", show({"hair-short", "trousers", "hood"})},
+        {"#f4d6c2", "#dcd6cf", "#a3c494", "#8d735e", show({"hair-bun", "skirt", "glasses"})},
+        {"#efccaf", "#2f2a28", "#4a5673", "#4a5673", show({"hair-short", "trousers", "tie"})},
+    }};
+    return table;
+}
+
+std::string person_style(int kind) {
+    const Person& p = people()[size_t(kind)];
+    return std::string(".skin{fill:") + p.skin + "}.hair{fill:" + p.hair + "}.top{fill:" + p.top +
+           "}.bottom{fill:" + p.bottom + "}" + p.extra;
+}
+
+// The assistant's eleven expressions: which face group each shows and which mouth goes with it.
+struct Expression {
+    const char* face;
+    const char* mouth;
+};
+constexpr std::array<Expression, 11> kExpressions = {{
+    {"smile", "smile"},    // 0
+    {"bright", "smile"},   // 1
+    {"gentle", "smile"},   // 2
+    {"wink", "smile"},     // 3
+    {"think", "flat"},     // 4
+    {"surprise", "o"},     // 5
+    {"troubled", "flat"},  // 6
+    {"sad", "flat"},       // 7
+    {"cross", "flat"},     // 8
+    {"delight", "smile"},  // 9
+    {"shy", "smile"},      // 10
+}};
+
+std::string portrait_style(const char* face, const char* mouth, bool open) {
+    return "#f-" + std::string(face) + "{display:inline}#m-" + mouth +
+           (open ? "-open" : "-closed") + "{display:inline}";
+}
+
+std::vector<SpriteSource> build_table() {
+    std::vector<SpriteSource> t;
+    auto add = [&](std::string name, std::string sheet, int w, int h,
+                   std::vector<SpriteLayer> layers, float px = 0.5f, float py = 0.5f) {
+        t.push_back({std::move(name), std::move(sheet), w, h, std::move(layers), px, py});
+    };
+    const int kFood = 128;
+
+    // Dishes and their empty plates.
+    std::vector<DishArt> dishes = dish_art();
+    for (size_t n = 0; n < dishes.size(); ++n) {
+        std::vector<SpriteLayer> layers{
+            svg(std::string("food/") + dishes[n].file, dishes[n].style)};
+        if (dishes[n].emoji) layers.push_back(on_plate(dishes[n].emoji));
+        add("RyouriSprite_" + std::to_string(n), "RyouriSprite", kFood, kFood, layers);
+    }
+    for (size_t n = 0; n < dishes.size(); ++n) {
+        add("OsaraSprite_" + std::to_string(n), "OsaraSprite", kFood, kFood,
+            {svg(std::string("food/") + dishes[n].file, kEmpty)});
+    }
+    // The sample picture of the recipe row demonstration is the cappuccino.
+    add("Ryouri1_1", "Ryouri1", kFood, kFood, {svg("food/cup.svg", show({"foam", "art"}))});
+
+    std::vector<SpriteLayer> ingredients = ingredient_art();
+    for (size_t n = 0; n < ingredients.size(); ++n) {
+        add("ZairyouSprite_" + std::to_string(n), "ZairyouSprite", kFood, kFood, {ingredients[n]});
+    }
+
+    for (size_t n = 0; n < kBooks.size(); ++n) {
+        const BookArt& b = kBooks[n];
+        std::string style = std::string(".cover{fill:") + b.cover + "}" + show({b.emblem});
+        if (b.volume) style += show({b.volume == 1 ? "vol1" : "vol2"});
+        add("Sprite_Shop1_" + std::to_string(n), "Sprite_Shop1", 144, 160,
+            {svg("shop/book.svg", style)});
+    }
+    for (size_t n = 0; n < kKigu.size(); ++n) {
+        std::string style = show({kKigu[n]});
+        if (n == 6) style += ".pan{fill:#c9794f}.pand{fill:#a85f3b}";
+        add("kigu_all_" + std::to_string(n), "kigu_all", 160, 160,
+            {svg("kitchen/equipment.svg", style)});
+    }
+
+    // The café interior, design 0 of each part.
+    add("wall-01_0", "Wall-01", 720, 520, {svg("interior/wall.svg")}, 0.5f, 1.f);
+    add("Floor-01_0", "Floor-01", 720, 760, {svg("interior/floor.svg")}, 0.5f, 0.f);
+    add("Rug-01_0", "Rug-01", 480, 220, {svg("interior/rug.svg")});
+    add("Chair-01_0", "Chair-01", 104, 150, {svg("interior/chair.svg")}, 0.5f, 1.f);
+    add("Desk-01_0", "Desk-01", 176, 140, {svg("interior/desk.svg")}, 0.5f, 1.f);
+    add("Door_Close-01_0", "Door_Close-01", 170, 270, {svg("interior/door.svg")}, 0.5f, 1.f);
+    add("Door_Open-01_0", "Door_Open-01", 170, 270, {svg("interior/door.svg", show({"open"}))},
+        0.5f, 1.f);
+    add("NekoDoor_Cloce-01_0", "NekoDoor_Cloce-01", 110, 110, {svg("interior/catdoor.svg")}, 0.5f,
+        1.f);
+    add("NekoDoor_Open-01_0", "NekoDoor_Open-01", 110, 110,
+        {svg("interior/catdoor.svg", show({"open"}))}, 0.5f, 1.f);
+    add("CatTumetogi-01_0", "CatTumetogi-01", 170, 260, {svg("interior/cat_tower.svg")}, 0.5f, 1.f);
+
+    // Cat icons: 0 waiting, 1 a cat not met yet, 2 to 11 the cats, 12 locked.
+    const int kIcon = 128;
+    add("cat_icon-01_0", "cat_icon-01", kIcon, kIcon,
+        {svg("cats/badge.svg"), emoji("⏳", 0.22f, 0.2f, 0.56f)});
+    add("cat_icon-01_1", "cat_icon-01", kIcon, kIcon,
+        {svg("cats/badge.svg"),
+         svg("cats/face.svg", ".coat,.shade,.belly,.earin{fill:#b9a595}" + show({"question"}) +
+                                  "#eyes{display:none}#mouth{display:none}.nose{fill:#b9a595}")});
+    for (int c = 0; c < 10; ++c) {
+        add("cat_icon-01_" + std::to_string(c + 2), "cat_icon-01", kIcon, kIcon,
+            {svg("cats/badge.svg"), svg("cats/face.svg", coat_style(c))});
+    }
+    add("cat_icon-01_12", "cat_icon-01", kIcon, kIcon,
+        {svg("cats/badge.svg", ".badge{fill:#e4dcd2}"),
+         svg("cats/face.svg",
+             ".coat,.shade,.belly,.earin,.nose{fill:#c9bdb2}#eyes{display:none}#mouth{display:"
+             "none}"),
+         emoji("🔒", 0.3f, 0.34f, 0.4f)});
+
+    // Cat food: the five meals and the one not yet on offer.
+    const std::array<std::string, 5> meals = {
+        show({"kibble"}), show({"kibble", "star"}) + ".kib{fill:#d9a25a}", show({"can"}),
+        show({"can", "star"}) + ".tin{fill:#e8c36a}", show({"fish"})};
+    for (size_t k = 0; k < meals.size(); ++k) {
+        add("CatFood-01_" + std::to_string(k), "CatFood-01", kFood, kFood,
+            {svg("cats/food_bowl.svg", meals[k])});
+    }
+    add("CatFood-01_10", "CatFood-01", kFood, kFood, {svg("cats/food_bowl.svg", show({"cover"}))});
+
+    // The shop demonstration list.
+    const std::array<const char*, 6> drinks = {"💧", "🥤", "☕", "🧃", "🍺", "🍹"};
+    const std::array<const char*, 6> fruits = {"🍒", "🍊", "🍎", "🍌", "🍇", "🍍"};
+    for (size_t i = 0; i < 6; ++i) {
+        add("drink" + std::to_string(i + 1), "IconAtlas", 96, 96, {emoji(drinks[i], 0, 0, 1)});
+        add("fruit" + std::to_string(i + 1), "IconAtlas", 96, 96, {emoji(fruits[i], 0, 0, 1)});
+    }
+    const std::array<std::string, 6> guns = {".body{fill:#9cc08c}",
+                                             ".body{fill:#b98a5e}" + show({"long"}),
+                                             ".body{fill:#8fb3d9}",
+                                             ".body{fill:#b48fc7}" + show({"drum"}),
+                                             ".body{fill:#e2887a}" + show({"long", "stock"}),
+                                             ".body{fill:#7fb8b0}" + show({"fins"})};
+    for (size_t i = 0; i < guns.size(); ++i) {
+        add("gun" + std::to_string(i + 1), "IconAtlas", 96, 96, {svg("ui/toy_gun.svg", guns[i])});
+    }
+
+    // The ten cats in their poses, standing on the middle of their bottom edge.
+    const std::array<std::pair<int, int>, 5> pose_size = {
+        {{176, 132}, {132, 148}, {168, 148}, {184, 104}, {176, 124}}};
+    const std::array<const char*, 5> pose_file = {"walk", "sit", "play", "sleep", "eat"};
+    for (int c = 0; c < 10; ++c) {
+        for (size_t p = 0; p < 5; ++p) {
+            add("Neko_" + std::to_string(c) + "_" + kNekoPoses[p], "Neko", pose_size[p].first,
+                pose_size[p].second,
+                {svg(std::string("cats/") + pose_file[p] + ".svg", coat_style(c))}, 0.5f, 1.f);
+        }
+    }
+    const std::array<std::pair<int, int>, 4> person_size = {
+        {{120, 256}, {132, 216}, {132, 216}, {140, 186}}};
+    const std::array<const char*, 4> person_file = {"walk", "sit", "eat", "play"};
+    for (int k = 0; k < 4; ++k) {
+        for (size_t p = 0; p < 4; ++p) {
+            add("Kyaku_" + std::to_string(k) + "_" + kKyakuPoses[p], "Kyaku", person_size[p].first,
+                person_size[p].second,
+                {svg(std::string("people/") + person_file[p] + ".svg", person_style(k))}, 0.5f,
+                1.f);
+        }
+    }
+
+    // Portraits, numbered as the dialogue box numbers them, each with its mouth closed (Kuti0)
+    // and open (Kuti1); the black cat has no mouth.
+    const int kPw = 360, kPh = 480;
+    for (size_t e = 0; e < kExpressions.size(); ++e) {
+        for (int open = 0; open < 2; ++open) {
+            add("Char_" + std::to_string(e) + "_Kuti" + std::to_string(open), "Char_Josyu", kPw,
+                kPh,
+                {svg("portraits/assistant.svg",
+                     portrait_style(kExpressions[e].face, kExpressions[e].mouth, open))},
+                0.5f, 1.f);
+        }
+    }
+    const std::array<std::pair<const char*, const char*>, 3> keepers = {
+        {{"Char_Honya", "bookstore"}, {"Char_Interia", "interior"}, {"Char_Denki", "electrician"}}};
+    for (size_t k = 0; k < keepers.size(); ++k) {
+        for (int open = 0; open < 2; ++open) {
+            add("Char_" + std::to_string(11 + k) + "_Kuti" + std::to_string(open), keepers[k].first,
+                kPw, kPh,
+                {svg(std::string("portraits/") + keepers[k].second + ".svg",
+                     portrait_style("smile", "smile", open))},
+                0.5f, 1.f);
+        }
+    }
+    add("Char_14_Kuti0", "Char_Kuroneko", kPw, kPh, {svg("portraits/blackcat.svg")}, 0.5f, 1.f);
+
+    // The dialogue box.
+    add("Bood", "Bood", 700, 250, {svg("ui/board.svg")});
+    add("Bood_Name", "Bood", 260, 68, {svg("ui/name_plate.svg")});
+    add("Bood_Next", "Bood", 44, 36, {svg("ui/next.svg")});
+
+    // Start-up: the maker's splash, the title, the loading indicator's four steps.
+    add("Logo_Splash", "Title", 480, 480, {svg("title/splash.svg")});
+    add("Title_Haikei", "Title", 720, 1280, {svg("title/title_bg.svg")});
+    add("Title_Logo", "Title", 640, 380, {svg("title/title_logo.svg")});
+    // Each step of the loading indicator lights one more paw print.
+    for (int i = 0; i < 4; ++i) {
+        std::string lit;
+        for (int j = 0; j <= i; ++j) lit += ".paw" + std::to_string(j) + "{opacity:1}";
+        add("Loading_" + std::to_string(i), "Title", 200, 80, {svg("title/loading.svg", lit)});
+    }
+    add("Story_Haikei_0", "Story", 720, 1280, {svg("story/opening.svg")});
+    add("Story_Haikei_1", "Story", 720, 1280, {svg("story/ending.svg")});
+
+    // Small pieces of the screens.
+    add("star_On", "UI", 48, 48, {svg("ui/star.svg")});
+    add("star_Harf", "UI", 48, 48, {svg("ui/star.svg", show({"half"}))});
+    add("star_Off", "UI", 48, 48, {svg("ui/star.svg", "#full{display:none}")});
+    add("ryouri_Off", "UI", kFood, kFood, {svg("ui/cloche.svg")});
+    add("btn_kigu_on", "UI", 150, 110, {svg("ui/tab.svg")});
+    add("btn_kigu_off", "UI", 150, 110,
+        {svg("ui/tab.svg", ".tab{fill:#d9d0c5}.tabd{fill:#bdb2a6}")});
+    add("btn_kigu_aka", "UI", 150, 110,
+        {svg("ui/tab.svg", ".tab{fill:#f2a48f}.tabd{fill:#d9806b}")});
+    add("look", "UI", 64, 64, {emoji("🔒", 0, 0, 1)});
+    add("Hart_0", "UI", 64, 64, {emoji("❤️", 0, 0, 1)});
+    add("Hart_1", "UI", 64, 64, {emoji("💗", 0, 0, 1)});
+    add("Hart_2", "UI", 64, 64, {emoji("💕", 0, 0, 1)});
+    add("CatCard_Ura", "UI", 112, 144, {svg("ui/card.svg")});
+    add("CatCard_Omote", "UI", 112, 144, {svg("ui/card.svg", show({"face"}))});
+    const std::array<const char*, 8> card_icons = {"🐟", "🐾", "🧶", "🐭", "🔔", "🪶", "🥛", "🎀"};
+    for (size_t i = 0; i < card_icons.size(); ++i) {
+        add("CatCard_Icon_" + std::to_string(i), "UI", 88, 88, {emoji(card_icons[i], 0, 0, 1)});
+    }
+    add("Coin_Money", "UI", 56, 56, {svg("ui/coin.svg")});
+    add("Coin_Cafe", "UI", 56, 56,
+        {svg("ui/coin.svg",
+             ".coin{fill:#f4a7b9}.coind{fill:#d9849a}" + show({"paw"}) + "#yen{display:none}")});
+    add("Mark_Yorokobi", "UI", 56, 56, {emoji("🌸", 0, 0, 1)});
+    add("Mark_Ikari", "UI", 56, 56, {emoji("💢", 0, 0, 1)});
+    add("Hukidashi_Tyumon", "UI", 160, 200, {svg("ui/bubble_order.svg")}, 0.5f, 1.f);
+    add("Hukidashi_Serifu", "UI", 260, 120, {svg("ui/bubble_speech.svg")}, 0.5f, 1.f);
+    add("Cafe_Open", "UI", 180, 140, {svg("ui/sign.svg", show({"open"}))});
+    add("Cafe_Cloze", "UI", 180, 140, {svg("ui/sign.svg")});
+    add("New_Tag", "UI", 80, 44, {svg("ui/new_tag.svg")});
+    add("Sold_Out", "UI", 180, 72, {svg("ui/sold_out.svg")});
+    add("Shop2_DeskSet", "UI", 144, 144, {svg("ui/shop2.svg", show({"set"}))});
+    add("Shop2_DrinkDai", "UI", 144, 144, {svg("ui/shop2.svg", show({"drink"}))});
+    add("Shop2_FoodDai", "UI", 144, 144, {svg("ui/shop2.svg", show({"food"}))});
+    return t;
+}
+
+}  // namespace
+
+const std::vector<SpriteSource>& sprite_sources() {
+    static const std::vector<SpriteSource> table = build_table();
+    return table;
+}
+
+const std::vector<std::string>& sprite_sheets() {
+    static const std::vector<std::string> sheets = [] {
+        std::vector<std::string> out;
+        for (const SpriteSource& s : sprite_sources()) {
+            if (std::find(out.begin(), out.end(), s.sheet) == out.end()) out.push_back(s.sheet);
+        }
+        return out;
+    }();
+    return sheets;
+}
+
+std::vector<const SpriteSource*> sprites_of_sheet(std::string_view sheet) {
+    std::vector<const SpriteSource*> out;
+    for (const SpriteSource& s : sprite_sources()) {
+        if (s.sheet == sheet) out.push_back(&s);
+    }
+    return out;
+}
+
+}  // namespace whisk

@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <random>
+#include <thread>
+
+#include "engine/audio/audio.hpp"
+#include "engine/engine.hpp"
+#include "engine/store.hpp"
+#include "game/shell/DateManager.hpp"
+#include "game/shell/Scenes.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using whisk::DateManager;
+
+// Every saved field set to one generation: numbers to it, texts to its decimal form.
+void set_generation(int gen) {
+    for (const auto& f : DateManager::Saved_Fields()) {
+        std::visit(
+            [&](auto* p) {
+                using T = std::remove_pointer_t<decltype(p)>;
+                if constexpr (std::is_same_v<T, int>)
+                    *p = gen;
+                else if constexpr (std::is_same_v<T, std::string>)
+                    *p = std::to_string(gen);
+                else if constexpr (std::is_same_v<T, std::vector<int>>)
+                    p->assign(p->size(), gen);
+                else if constexpr (std::is_same_v<T, std::vector<std::string>>)
+                    p->assign(p->size(), std::to_string(gen));
+            },
+            f.ref);
+    }
+}
+
+// The generation every loaded field holds, or -1 when they disagree.
+int loaded_generation() {
+    int gen = DateManager::MoneyPoint;
+    bool same = true;
+    for (const auto& f : DateManager::Saved_Fields()) {
+        if (f.name == "Ver_save") continue;  // always loads as the current version
+        std::visit(
+            [&](auto* p) {
+                using T = std::remove_pointer_t<decltype(p)>;
+                if constexpr (std::is_same_v<T, int>)
+                    same = same && *p == gen;
+                else if constexpr (std::is_same_v<T, std::string>)
+                    same = same && *p == std::to_string(gen);
+                else if constexpr (std::is_same_v<T, std::vector<int>>)
+                    for (int v : *p) same = same && v == gen;
+                else if constexpr (std::is_same_v<T, std::vector<std::string>>)
+                    for (const auto& v : *p) same = same && v == std::to_string(gen);
+            },
+            f.ref);
+    }
+    return same ? gen : -1;
+}
+
+// The game in the child: the title's start creates the state, the game scene saves it at every
+// pause. After the first whole generation it tells the parent, then saves generation after
+// generation until it is killed.
+[[noreturn]] void run_child(const std::string& path, int ready_fd) {
+    engine::Engine eng(std::make_unique<engine::SqliteStore>(path),
+                       std::make_unique<engine::ManualClock>(0));
+    engine::Audio audio = engine::Audio::silent();
+    engine::ClipBank clips;
+    DateManager::Start_Values();
+    whisk::register_scenes(eng, audio, clips);
+    eng.load_scene_now("Title");
+    eng.step(1.f / 60);
+    eng.find("TitleManager")->send("BtnStart");
+    while (!DateManager::LoadCheck) eng.step(1.f / 60);
+    eng.load_scene_now("Game");
+    set_generation(1);
+    eng.notify_pause(true);
+    char ready = 1;
+    if (::write(ready_fd, &ready, 1) != 1) ::_exit(3);
+    for (int gen = 2;; ++gen) {
+        set_generation(gen);
+        eng.notify_pause(gen % 2 == 0);
+        eng.step(1.f / 60);
+    }
+}
+
+TEST(KilledWhileSaving, TheStoreHoldsOneWholeSave) {
+    std::mt19937 rng(20261222);
+    int mid_run = 0;
+    for (int round = 0; round < 16; ++round) {
+        const fs::path dir =
+            fs::temp_directory_path() /
+            ("whisk-kill-" + std::to_string(::getpid()) + "-" + std::to_string(round));
+        fs::create_directories(dir);
+        const std::string path = (dir / "save.db").string();
+        int pipefd[2];
+        ASSERT_EQ(::pipe(pipefd), 0);
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            ::close(pipefd[0]);
+            run_child(path, pipefd[1]);
+        }
+        ::close(pipefd[1]);
+        char ready = 0;
+        ASSERT_EQ(::read(pipefd[0], &ready, 1), 1);
+        ::close(pipefd[0]);
+        std::this_thread::sleep_for(std::chrono::microseconds(rng() % 30000));
+        ::kill(pid, SIGKILL);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+
+        {
+            engine::Engine eng(std::make_unique<engine::SqliteStore>(path));
+            DateManager::Start_Values();
+            EXPECT_EQ(eng.store().get_int("flg"), 1);
+            auto& root = eng.create("RootManager").add<DateManager>();
+            root.data_load();
+            const int gen = loaded_generation();
+            EXPECT_GE(gen, 1) << "round " << round << ": the fields hold different saves";
+            mid_run += gen > 1;
+        }
+        fs::remove_all(dir);
+    }
+    // Most kills land while generations are being written, not before the second one.
+    EXPECT_GT(mid_run, 8);
+}
+
+}  // namespace

@@ -50,7 +50,10 @@ std::string text(const std::string& v) {
 template <typename T>
 std::string join(const std::vector<T>& values) {
     std::string out;
-    for (size_t i = 0; i < values.size(); ++i) out += (i ? "," : "") + text(values[i]);
+    for (size_t i = 0; i < values.size(); ++i) {
+        if (i) out += ',';
+        out += text(values[i]);
+    }
     return out;
 }
 

@@ -31,9 +31,10 @@ SpriteLayer on_plate(std::string text) {
 }
 
 struct DishArt {
-    const char* file;   // under assets/art/food/
-    std::string style;  // the dish's colours and toppings
-    const char* emoji;  // drawn on top when not empty
+    const char* file;      // under assets/art/food/
+    std::string colours;   // of the drink, the cup, the scoops: kept when the dish is empty
+    std::string toppings;  // what is on it: gone when it is empty
+    const char* emoji;     // drawn on top when not empty
 };
 
 // By dish number. Drinks are drawn (so that the lattes and teas tell apart), most food is an
@@ -47,66 +48,62 @@ std::vector<DishArt> dish_art() {
     const char* sundae = "sundae.svg";
     const char* soft = "softserve.svg";
     return {
-        {cup, "", nullptr},                     // 0 hot coffee
-        {cup, show({"foam", "art"}), nullptr},  // 1 cappuccino
-        {cup, show({"cream"}), nullptr},        // 2 wiener
-        {mug,
-         ".liquid{fill:#93c070}.foamc{fill:#e3f0cf}.mugc{fill:#b5dcc4}.mugd{fill:#97c7aa}" +
-             show({"foam"}),
-         nullptr},  // 3
-        {mug,
-         ".liquid{fill:#f2a7b5}.foamc{fill:#fde6ea}.mugc{fill:#f6c3cd}.mugd{fill:#e9a5b3}" +
-             show({"foam", "berry"}),
-         nullptr},
-        {cup, ".liquid{fill:#d9892e}" + show({"lemon"}), nullptr},    // 5 lemon tea
-        {cup, ".liquid{fill:#c99a6b}", nullptr},                      // 6 milk tea
-        {cup, ".liquid{fill:#c9c46a}" + show({"leaf"}), nullptr},     // 7 herb tea
-        {glass, "", nullptr},                                         // 8 iced coffee
-        {glass, ".liquid{fill:#d9892e}" + show({"lemon"}), nullptr},  // 9
-        {glass, ".liquid{fill:#c99a6b}", nullptr},                    // 10
-        {glass, show({"milk"}), nullptr},                             // 11 ice latte
-        {mug, ".liquid{fill:#7a4a30}.mugc{fill:#e8b27a}.mugd{fill:#d39a60}" + show({"marsh"}),
-         nullptr},                                                       // 12
-        {sundae, "#scoops{display:none}" + show({"jelly"}), nullptr},    // 13
-        {plate, "", "🧇"},                                             // 14 waffle
-        {sundae, "", nullptr},                                           // 15 vanilla
-        {sundae, ".scoop{fill:#8a5434}.scoopd{fill:#6e4027}", nullptr},  // 16 chocolate
-        {sundae, ".scoop{fill:#f6b9c6}.scoopd{fill:#e592a5}" + show({"berry"}), nullptr},  // 17
-        {plate, "", "🥞"},                  // 18 pancake
-        {plate, show({"steak"}), nullptr},    // 19 steak
-        {plate, show({"omurice"}), nullptr},  // 20
-        {plate, "", "🍝"},                     // 21 meat sauce
-        {plate, "", "🧁"},                  // 22 cupcake
-        {plate, show({"gratin"}), nullptr},   // 23 gratin
-        {plate, "", "🍛"},                     // 24 curry
-        {bowl, show({"veg"}), nullptr},       // 25 cream stew
-        {plate, show({"saury"}), nullptr},    // 26 saury
-        {bowl, ".soup{fill:#8a3f22}.soupd{fill:#6e3019}" + show({"beef", "veg"}), nullptr},
-        {plate, show({"croquette"}), nullptr},      // 28
-        {plate, "", "🍩"},                           // 29 donut
-        {plate, "", "🍰"},                           // 30
-        {plate, show({"chococake"}), nullptr},      // 31
-        {plate, "", "🍪"},                           // 32 cookie
-        {plate, "", "🍕"},                           // 33 pizza
-        {plate, show({"bun", "sesame"}), nullptr},  // 34 anpan
-        {plate, show({"pawbun"}), nullptr},         // 35 cream bun
-        {mug, ".liquid{fill:#fbf7ee}.mugc{fill:#f6dc8c}.mugd{fill:#e6c56c}",
-         nullptr},                                                     // 36 hot milk
-        {soft, "", nullptr},                                           // 37 vanilla
-        {plate, "", "🥪"},                                           // 38 sandwich
-        {soft, ".swirl{fill:#8a5434}.swirld{fill:#6e4027}", nullptr},  // 39 chocolate
-        {bowl, ".soup{fill:#7a3029}.soupd{fill:#5e231e}" + show({"shiratama"}), nullptr},  // 40
-        {plate, show({"dango"}), nullptr},  // 41 mitarashi
-        {plate, ".glaze{fill:#5b2a26}.glazed{fill:#42201c}" + show({"dango"}), nullptr},  // 42
-        {plate, "", "🍔"},                                              // 43 hamburger
-        {plate, "", "🍮"},                                              // 44 pudding
-        {plate, show({"sashimi"}), nullptr},                           // 45
-        {plate, show({"senbei"}), nullptr},                            // 46
-        {plate, show({"hamburg"}), nullptr},                           // 47
-        {plate, "", "🍫"},                                              // 48
-        {plate, show({"rings"}), nullptr},                             // 49
-        {plate, show({"tamago"}), nullptr},                            // 50
-        {soft, ".swirl{fill:#f6b9c6}.swirld{fill:#e592a5}", nullptr},  // 51
+        {cup, "", "", nullptr},                     // 0 hot coffee
+        {cup, "", show({"foam", "art"}), nullptr},  // 1 cappuccino
+        {cup, "", show({"cream"}), nullptr},        // 2 wiener
+        {mug, ".liquid{fill:#93c070}.foamc{fill:#e3f0cf}.mugc{fill:#b5dcc4}.mugd{fill:#97c7aa}",
+         show({"foam"}), nullptr},  // 3 matcha latte
+        {mug, ".liquid{fill:#f2a7b5}.foamc{fill:#fde6ea}.mugc{fill:#f6c3cd}.mugd{fill:#e9a5b3}",
+         show({"foam", "berry"}), nullptr},                          // 4 strawberry latte
+        {cup, ".liquid{fill:#d9892e}", show({"lemon"}), nullptr},    // 5 lemon tea
+        {cup, ".liquid{fill:#c99a6b}", "", nullptr},                 // 6 milk tea
+        {cup, ".liquid{fill:#c9c46a}", show({"leaf"}), nullptr},     // 7 herb tea
+        {glass, "", "", nullptr},                                    // 8 iced coffee
+        {glass, ".liquid{fill:#d9892e}", show({"lemon"}), nullptr},  // 9
+        {glass, ".liquid{fill:#c99a6b}", "", nullptr},               // 10
+        {glass, "", show({"milk"}), nullptr},                        // 11 ice latte
+        {mug, ".liquid{fill:#7a4a30}.mugc{fill:#e8b27a}.mugd{fill:#d39a60}", show({"marsh"}),
+         nullptr},                                                           // 12
+        {sundae, "", "#scoops{display:none}" + show({"jelly"}), nullptr},    // 13
+        {plate, "", "", "🧇"},                                             // 14 waffle
+        {sundae, "", "", nullptr},                                           // 15 vanilla
+        {sundae, ".scoop{fill:#8a5434}.scoopd{fill:#6e4027}", "", nullptr},  // 16 chocolate
+        {sundae, ".scoop{fill:#f6b9c6}.scoopd{fill:#e592a5}", show({"berry"}), nullptr},  // 17
+        {plate, "", "", "🥞"},                  // 18 pancake
+        {plate, "", show({"steak"}), nullptr},    // 19 steak
+        {plate, "", show({"omurice"}), nullptr},  // 20
+        {plate, "", "", "🍝"},                     // 21 meat sauce
+        {plate, "", "", "🧁"},                  // 22 cupcake
+        {plate, "", show({"gratin"}), nullptr},   // 23 gratin
+        {plate, "", "", "🍛"},                     // 24 curry
+        {bowl, "", show({"veg"}), nullptr},       // 25 cream stew
+        {plate, "", show({"saury"}), nullptr},    // 26 saury
+        {bowl, ".soup{fill:#8a3f22}.soupd{fill:#6e3019}", show({"beef", "veg"}), nullptr},
+        {plate, "", show({"croquette"}), nullptr},      // 28
+        {plate, "", "", "🍩"},                           // 29 donut
+        {plate, "", "", "🍰"},                           // 30
+        {plate, "", show({"chococake"}), nullptr},      // 31
+        {plate, "", "", "🍪"},                           // 32 cookie
+        {plate, "", "", "🍕"},                           // 33 pizza
+        {plate, "", show({"bun", "sesame"}), nullptr},  // 34 anpan
+        {plate, "", show({"pawbun"}), nullptr},         // 35 cream bun
+        {mug, ".liquid{fill:#fbf7ee}.mugc{fill:#f6dc8c}.mugd{fill:#e6c56c}", "",
+         nullptr},                                                         // 36 hot milk
+        {soft, "", "", nullptr},                                           // 37 vanilla
+        {plate, "", "", "🥪"},                                           // 38 sandwich
+        {soft, ".swirl{fill:#8a5434}.swirld{fill:#6e4027}", "", nullptr},  // 39 chocolate
+        {bowl, ".soup{fill:#7a3029}.soupd{fill:#5e231e}", show({"shiratama"}), nullptr},  // 40
+        {plate, "", show({"dango"}), nullptr},  // 41 mitarashi
+        {plate, ".glaze{fill:#5b2a26}.glazed{fill:#42201c}", show({"dango"}), nullptr},  // 42
+        {plate, "", "", "🍔"},                                              // 43 hamburger
+        {plate, "", "", "🍮"},                                              // 44 pudding
+        {plate, "", show({"sashimi"}), nullptr},                           // 45
+        {plate, "", show({"senbei"}), nullptr},                            // 46
+        {plate, "", show({"hamburg"}), nullptr},                           // 47
+        {plate, "", "", "🍫"},                                              // 48
+        {plate, "", show({"rings"}), nullptr},                             // 49
+        {plate, "", show({"tamago"}), nullptr},                            // 50
+        {soft, ".swirl{fill:#f6b9c6}.swirld{fill:#e592a5}", "", nullptr},  // 51
     };
 }
 
@@ -284,13 +281,13 @@ std::vector<SpriteSource> build_table() {
     std::vector<DishArt> dishes = dish_art();
     for (size_t n = 0; n < dishes.size(); ++n) {
         std::vector<SpriteLayer> layers{
-            svg(std::string("food/") + dishes[n].file, dishes[n].style)};
+            svg(std::string("food/") + dishes[n].file, dishes[n].colours + dishes[n].toppings)};
         if (dishes[n].emoji) layers.push_back(on_plate(dishes[n].emoji));
         add("RyouriSprite_" + std::to_string(n), "RyouriSprite", kFood, kFood, layers);
     }
     for (size_t n = 0; n < dishes.size(); ++n) {
         add("OsaraSprite_" + std::to_string(n), "OsaraSprite", kFood, kFood,
-            {svg(std::string("food/") + dishes[n].file, kEmpty)});
+            {svg(std::string("food/") + dishes[n].file, dishes[n].colours + kEmpty)});
     }
     // The sample picture of the recipe row demonstration is the cappuccino.
     add("Ryouri1_1", "Ryouri1", kFood, kFood, {svg("food/cup.svg", show({"foam", "art"}))});

@@ -91,7 +91,9 @@ std::string render_key(const SpriteSource& s) {
     return k.str();
 }
 
-std::optional<engine::Atlas> load_cached(const std::string& base) {
+// The cached sheet, or nothing when it is missing, unreadable or does not hold every sprite of
+// the sheet inside its pages.
+std::optional<engine::Atlas> load_cached(const std::string& base, std::string_view sheet) {
     std::ifstream in(base + ".tsv", std::ios::binary);
     if (!in) return std::nullopt;
     std::stringstream text;
@@ -120,11 +122,15 @@ std::optional<engine::Atlas> load_cached(const std::string& base) {
         images.push_back(std::move(*img));
     }
     for (const auto& [name, s] : sprites) {
+        if (s.page < 0) return std::nullopt;
         const engine::Image& page = images[size_t(s.page)];
-        if (s.page < 0 || s.rect.x < 0 || s.rect.y < 0 || s.rect.x + s.rect.w > page.width ||
+        if (s.rect.x < 0 || s.rect.y < 0 || s.rect.x + s.rect.w > page.width ||
             s.rect.y + s.rect.h > page.height) {
             return std::nullopt;
         }
+    }
+    for (const SpriteSource* source : sprites_of_sheet(sheet)) {
+        if (!sprites.count(source->name)) return std::nullopt;
     }
     return engine::Atlas(std::move(images), std::move(sprites));
 }
@@ -275,7 +281,7 @@ SpriteSheets::Built SpriteSheets::build(std::string_view name) const {
     if (!cache_dir_.empty()) {
         base = (fs::path(cache_dir_) / (file_stem(name) + "-" + hex(source_hash(name, scale_))))
                    .string();
-        if (auto cached = load_cached(base)) {
+        if (auto cached = load_cached(base, name)) {
             out.atlas = std::make_shared<const engine::Atlas>(std::move(*cached));
             return out;
         }

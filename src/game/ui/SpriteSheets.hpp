@@ -37,7 +37,7 @@ class SpriteSheets {
     void prefetch(const std::vector<std::string>& sheets);
     // Every sheet of the table, built in parallel.
     void build_all();
-    // Texture memory of the sheets built so far.
+    // Texture memory of the sheets asked for so far, waiting for those still being built.
     size_t texture_bytes();
 
     // Identifies what a sheet is built from: its sources, the art files they use, the emoji

@@ -359,14 +359,16 @@ uint8_t to_byte(float v) {
     return uint8_t(std::lround(clamp01(v) * 255));
 }
 
-// "Source over" onto a straight-alpha picture.
-void blend(uint8_t* d, int r, int g, int b, int a) {
-    if (a == 0) return;
+// "Source over" onto a straight-alpha picture. Where the picture is still clear (nearly
+// everywhere, as glyphs rarely overlap) the source is copied, colour included even at alpha 0,
+// which keeps the loop free of hard-to-predict branches.
+inline void blend(uint8_t* d, int r, int g, int b, int a) {
     int da = d[3];
-    if (da == 0 || a == 255) {
+    if (da == 0) {
         d[0] = uint8_t(r), d[1] = uint8_t(g), d[2] = uint8_t(b), d[3] = uint8_t(a);
         return;
     }
+    if (a == 0) return;
     int keep = da * (255 - a);  // destination weight, scaled by 255
     int out = a * 255 + keep;   // resulting alpha, scaled by 255
     d[0] = uint8_t((r * a * 255 + d[0] * keep + out / 2) / out);
@@ -377,15 +379,20 @@ void blend(uint8_t* d, int r, int g, int b, int a) {
 
 void draw_glyph(Image& image, const GlyphBitmap& bm, int left, int top, const Color& color) {
     int cr = to_byte(color.r), cg = to_byte(color.g), cb = to_byte(color.b), ca = to_byte(color.a);
-    for (int y = std::max(0, -top); y < bm.height && top + y < image.height; ++y) {
-        for (int x = std::max(0, -left); x < bm.width && left + x < image.width; ++x) {
-            uint8_t* d = image.at(left + x, top + y);
-            if (!bm.coverage.empty()) {
-                int cov = bm.coverage[size_t(y) * size_t(bm.width) + size_t(x)];
-                blend(d, cr, cg, cb, (cov * ca + 127) / 255);
-            } else {
-                const uint8_t* s = bm.color.at(x, y);
-                blend(d, s[0], s[1], s[2], (s[3] * ca + 127) / 255);
+    int x_begin = std::max(0, -left), x_end = std::min(bm.width, image.width - left);
+    int y_begin = std::max(0, -top), y_end = std::min(bm.height, image.height - top);
+    for (int y = y_begin; y < y_end; ++y) {
+        uint8_t* d = image.at(left + x_begin, top + y);
+        if (!bm.coverage.empty()) {
+            const uint8_t* cov = &bm.coverage[size_t(y) * size_t(bm.width)];
+            for (int x = x_begin; x < x_end; ++x, d += 4) {
+                blend(d, cr, cg, cb, (cov[x] * ca + 127) / 255);
+            }
+        } else {
+            const uint8_t* src = bm.color.at(0, y);
+            for (int x = x_begin; x < x_end; ++x, d += 4) {
+                const uint8_t* p = src + size_t(x) * 4;
+                blend(d, p[0], p[1], p[2], (p[3] * ca + 127) / 255);
             }
         }
     }

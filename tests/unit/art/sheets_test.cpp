@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <set>
 
 #include "engine/gfx/image.hpp"
@@ -150,18 +152,45 @@ TEST_F(SpriteCache, ASecondStartReadsTheSheetBack) {
 }
 
 TEST_F(SpriteCache, ABrokenCacheIsBuiltAgain) {
-    {
-        whisk::SpriteSheets first(dir.string());
-        first.sheet("kigu_all");
+    auto file_with = [&](const std::string& ext) {
+        for (const fs::path& f : files()) {
+            if (f.extension() == ext) return f;
+        }
+        return fs::path();
+    };
+    auto rewrite_index = [&](auto change) {
+        fs::path index = file_with(".tsv");
+        std::ifstream in(index);
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        in.close();
+        change(lines);
+        std::ofstream out(index);
+        for (const std::string& line : lines) out << line << "\n";
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> breakages = {
+        {"page missing", [&] { fs::remove(file_with(".png")); }},
+        {"sprite missing from the index", [&] { rewrite_index([](auto& l) { l.pop_back(); }); }},
+        {"rectangle outside its page",
+         [&] {
+             rewrite_index(
+                 [](auto& l) { l.back() = "kigu_all_7\t0\t5000\t0\t160\t160\t0.5\t0.5"; });
+         }},
+    };
+    for (const auto& [what, breakage] : breakages) {
+        fs::remove_all(dir);
+        { whisk::SpriteSheets(dir.string()).sheet("kigu_all"); }
+        breakage();
+        whisk::SpriteSheets again(dir.string());
+        const engine::Atlas* atlas = again.sheet("kigu_all");
+        ASSERT_NE(atlas, nullptr) << what;
+        for (int i = 0; i < 8; ++i) {
+            const engine::AtlasSprite* s = atlas->find("kigu_all_" + std::to_string(i));
+            ASSERT_NE(s, nullptr) << what << " " << i;
+            EXPECT_LE(s->rect.x + s->rect.w, atlas->pages()[size_t(s->page)].width) << what;
+        }
+        EXPECT_EQ(files().size(), 2u) << what;
     }
-    for (const fs::path& f : files()) {
-        if (f.extension() == ".png") fs::remove(f);
-    }
-    whisk::SpriteSheets second(dir.string());
-    const engine::Atlas* atlas = second.sheet("kigu_all");
-    ASSERT_NE(atlas, nullptr);
-    EXPECT_NE(atlas->find("kigu_all_0"), nullptr);
-    EXPECT_EQ(files().size(), 2u);
 }
 
 TEST_F(SpriteCache, KeysChangeWithTheScaleAndOldBuildsAreRemoved) {

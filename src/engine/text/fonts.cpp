@@ -65,6 +65,8 @@ Fonts& Fonts::shared() {
 }
 
 Fonts::~Fonts() {
+    // After TTF_Quit the fonts are gone with the library.
+    if (!TTF_WasInit()) return;
     for (auto& [key, f] : fonts_) {
         if (f) TTF_CloseFont(f);
     }

@@ -161,8 +161,9 @@ Attempt break_lines(const Prepared& p, int base_px, double tag_scale, float box_
         int advance = a.units[k].advance;
         // Spaces may hang past the end of the line, as they are not drawn.
         while (bounded && k > first && !units[k].space && float(x + advance) > box_w) {
-            size_t cut = last_break > first ? last_break : k;
-            if (cut == k && last_break <= first) a.cut_word = true;
+            bool forced = last_break <= first;
+            size_t cut = forced ? k : last_break;
+            a.cut_word = a.cut_word || forced;
             finish(cut);
             x = 0;
             for (size_t j = cut; j < k; ++j) x += a.units[j].advance;

@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "engine/log.hpp"
+#include "engine/ui/events.hpp"
 
 namespace engine {
 
@@ -21,7 +22,8 @@ App::App(AppOptions options) : options_(std::move(options)) {
     std::string save = options_.save_path.empty() ? data_folder() + "save.db" : options_.save_path;
     std::unique_ptr<WallClock> clock;
     if (options_.headless) {
-        auto manual = std::make_unique<ManualClock>(options_.clock.value_or(SystemClock().now_ticks()));
+        auto manual =
+            std::make_unique<ManualClock>(options_.clock.value_or(SystemClock().now_ticks()));
         manual_clock_ = manual.get();
         clock = std::move(manual);
     } else {
@@ -32,10 +34,14 @@ App::App(AppOptions options) : options_(std::move(options)) {
     Device& device = engine_->device();
     device.set_language(options_.language.empty() ? Device::system_language() : options_.language);
     device.set_platform(options_.platform);
+    ui::EventSystem::of(*engine_);
 }
 
 App::~App() {
     engine_.reset();
+    drawing_.clear();
+    window_renderer_.reset();
+    capture_renderer_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     if (sdl_) SDL_Quit();
@@ -54,26 +60,36 @@ bool App::open_window() {
     SDL_DisplayMode mode;
     if (SDL_GetDesktopDisplayMode(0, &mode) == 0 && mode.h > 0) h = mode.h * 85 / 100;
     int w = h * kScreenWidth / kScreenHeight;
-    window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                               SDL_WINDOWPOS_CENTERED, w, h,
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    window_ =
+        SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w,
+                         h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) {
         log("cannot open a window: ", SDL_GetError());
         return false;
     }
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    renderer_ =
+        SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) {
         log("cannot draw in the window: ", SDL_GetError());
         return false;
     }
     SDL_RenderSetLogicalSize(renderer_, kScreenWidth, kScreenHeight);
+    window_renderer_ = std::make_unique<Renderer>(renderer_);
+    // Typing is off until a text field asks for it (on a phone, that shows the keyboard).
+    SDL_StopTextInput();
     return true;
+}
+
+Vec2 App::finger_point(float x, float y) const {
+    // SDL gives fingers in shares of the renderer's logical size; screen points have y up.
+    return {x * kScreenWidth, (1 - y) * kScreenHeight};
 }
 
 void App::handle_events() {
     SDL_Event e;
     Engine& eng = *engine_;
+    Input& input = eng.input();
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
             case SDL_QUIT:
@@ -93,27 +109,91 @@ void App::handle_events() {
             case SDL_KEYUP:
                 if (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE ||
                     e.key.keysym.scancode == SDL_SCANCODE_AC_BACK) {
-                    if (e.type == SDL_KEYDOWN) eng.input().press(Key::Back);
-                    else eng.input().release(Key::Back);
+                    if (e.type == SDL_KEYDOWN)
+                        input.press(Key::Back);
+                    else
+                        input.release(Key::Back);
+                }
+                if (e.type == SDL_KEYDOWN) {
+                    SDL_Scancode sc = e.key.keysym.scancode;
+                    if (sc == SDL_SCANCODE_BACKSPACE) input.type_text("\b");
+                    if (sc == SDL_SCANCODE_RETURN || sc == SDL_SCANCODE_KP_ENTER) {
+                        input.type_text("\n");
+                    }
+                }
+                break;
+            case SDL_TEXTINPUT:
+                input.type_text(e.text.text);
+                break;
+            // The mouse's left button and the first finger are the one pointer; SDL's mouse
+            // events made from touches are left out, the finger events stand for them.
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) {
+                    input.pointer_down({float(e.button.x), float(kScreenHeight - e.button.y)});
+                }
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) {
+                    input.pointer_up({float(e.button.x), float(kScreenHeight - e.button.y)});
+                }
+                break;
+            case SDL_MOUSEMOTION:
+                if (e.motion.which != SDL_TOUCH_MOUSEID) {
+                    input.pointer_move({float(e.motion.x), float(kScreenHeight - e.motion.y)});
+                }
+                break;
+            case SDL_FINGERDOWN:
+                if (finger_ < 0) {
+                    finger_ = e.tfinger.fingerId;
+                    input.pointer_down(finger_point(e.tfinger.x, e.tfinger.y));
+                }
+                break;
+            case SDL_FINGERMOTION:
+                if (e.tfinger.fingerId == finger_) {
+                    input.pointer_move(finger_point(e.tfinger.x, e.tfinger.y));
+                }
+                break;
+            case SDL_FINGERUP:
+                if (e.tfinger.fingerId == finger_) {
+                    input.pointer_up(finger_point(e.tfinger.x, e.tfinger.y));
+                    finger_ = -1;
                 }
                 break;
             default:
                 break;
         }
     }
+    if (input.text_input_wanted() != text_input_) {
+        text_input_ = input.text_input_wanted();
+        if (text_input_)
+            SDL_StartTextInput();
+        else
+            SDL_StopTextInput();
+    }
 }
 
 void App::frame(float seconds) {
-    engine_->input().begin_frame();
     if (window_) handle_events();
     if (manual_clock_) manual_clock_->advance(seconds);
     engine_->step(seconds);
-    if (renderer_) {
-        SDL_SetRenderDrawColor(renderer_, 0xf6, 0xec, 0xdc, 0xff);
-        SDL_RenderClear(renderer_);
-        if (drawer_) drawer_(renderer_);
+    engine_->input().end_frame();
+    painter_.paint(*engine_, drawing_);
+    if (window_renderer_) {
+        window_renderer_->render(drawing_);
         SDL_RenderPresent(renderer_);
     }
+}
+
+Image App::capture() {
+    if (!capture_renderer_) capture_renderer_ = Renderer::software(kScreenWidth, kScreenHeight);
+    if (!capture_renderer_) return {};
+    capture_renderer_->render(drawing_);
+    return capture_renderer_->read_pixels();
+}
+
+bool App::save_screenshot(const std::string& png_path) {
+    Image shot = capture();
+    return !shot.empty() && shot.save_png(png_path);
 }
 
 void App::move_clock(double seconds) {

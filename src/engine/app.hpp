@@ -1,6 +1,8 @@
 #pragma once
 // The application: a window with the game in portrait phone proportions (720 x 1280 logical
 // pixels, scaled to the window), or the same game loop headless for tests and the script runner.
+// Every frame reads input, steps the engine and lists the frame's drawing (engine/gfx/render.hpp);
+// the window rasterises it on the GPU, headless runs only when a capture asks for it.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -8,6 +10,9 @@
 #include <string>
 
 #include "engine/engine.hpp"
+#include "engine/gfx/camera.hpp"
+#include "engine/gfx/image.hpp"
+#include "engine/gfx/render.hpp"
 #include "engine/runner.hpp"
 
 struct SDL_Window;
@@ -15,8 +20,6 @@ struct SDL_Renderer;
 
 namespace engine {
 
-constexpr int kScreenWidth = 720;
-constexpr int kScreenHeight = 1280;
 constexpr float kFrameSeconds = 1.f / 60.f;
 
 struct AppOptions {
@@ -31,7 +34,7 @@ struct AppOptions {
 };
 
 class App {
-public:
+  public:
     explicit App(AppOptions options);
     ~App();
     App(const App&) = delete;
@@ -49,16 +52,19 @@ public:
     int run_script(const std::string& path);
     // One frame of the given length: input, wall clock, update, drawing.
     void frame(float seconds = kFrameSeconds);
+    // The last frame's drawing, and that drawing as a 720 x 1280 picture (rasterised by the
+    // software renderer, in the window as well, so captures match headless ones).
+    const DrawList& frame_drawing() const { return drawing_; }
+    Image capture();
+    bool save_screenshot(const std::string& png_path);
     // Moves the headless wall clock without running frames.
     void move_clock(double seconds);
     void quit();
 
-    // Drawing is added by the drawing layer; without it a frame draws a plain background.
-    void set_drawer(std::function<void(SDL_Renderer*)> drawer) { drawer_ = std::move(drawer); }
-
-private:
+  private:
     void handle_events();
     bool open_window();
+    Vec2 finger_point(float x, float y) const;
 
     AppOptions options_;
     std::unique_ptr<Engine> engine_;
@@ -66,7 +72,12 @@ private:
     ScriptCommands commands_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
-    std::function<void(SDL_Renderer*)> drawer_;
+    std::unique_ptr<Renderer> window_renderer_;
+    std::unique_ptr<Renderer> capture_renderer_;
+    FramePainter painter_;
+    DrawList drawing_;
+    int64_t finger_ = -1;  // the finger that drives the pointer
+    bool text_input_ = false;
     bool sdl_ = false;
 };
 

@@ -1,0 +1,123 @@
+#pragma once
+// Drawing a frame. After each step the app's FramePainter lists what the frame shows, bottom
+// first: canvases with a sort order below 0, the world through the main camera, the other
+// canvases, then the screen overlays. Listing is cheap and runs every frame: it lays out the
+// canvases and sets every sprite renderer's drawn flag. A Renderer then rasterises the list on
+// an SDL_Renderer, the window's or a software one onto a surface (headless runs and captures),
+// so a capture looks the same with or without a display.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/gfx/image.hpp"
+#include "engine/gfx/sprite_renderer.hpp"
+#include "engine/gfx/texture.hpp"
+#include "engine/math.hpp"
+#include "engine/object.hpp"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace engine {
+
+class Engine;
+
+// A 2-D affine map: x' = a x + c y + tx, y' = b x + d y + ty.
+struct Affine {
+    float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+
+    // The map of a transform's local values (scale, then rotation, then translation).
+    static Affine local(const Transform& t);
+    Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
+    Affine inverse() const;
+    friend Affine operator*(const Affine& m, const Affine& n);
+};
+
+// One textured (or, without a texture, solid) quadrilateral of the frame.
+struct DrawItem {
+    std::shared_ptr<Texture> texture;
+    Rect source;  // texture pixels, from the top-left corner
+    // Screen pixels with y down: where the source's bottom-left, top-left, top-right and
+    // bottom-right corners go.
+    Vec2 corners[4];
+    Color color;               // multiplies the texture
+    std::optional<Rect> clip;  // screen pixels with y down
+};
+
+struct DrawList {
+    Color background;
+    std::vector<DrawItem> items;
+    void clear() { items.clear(); }
+};
+
+// Where a UI graphic paints: its object's map to the canvas, the alpha of its canvas groups and
+// the clip of the rect masks above it.
+class PaintContext {
+  public:
+    PaintContext(DrawList& list, const Affine& matrix, float alpha, std::optional<Rect> clip)
+        : list_(list), matrix_(matrix), alpha_(alpha), clip_(clip) {}
+
+    // A region of a texture over a rectangle of the object's local space.
+    void quad(const std::shared_ptr<Texture>& texture, Rect source, Rect local, Color color);
+    // A solid rectangle.
+    void fill(Rect local, Color color) { quad(nullptr, {}, local, color); }
+    // A screen point in the object's local space.
+    Vec2 to_local(Vec2 screen) const { return matrix_.inverse().apply(screen); }
+
+  private:
+    DrawList& list_;
+    const Affine& matrix_;
+    float alpha_;
+    std::optional<Rect> clip_;
+};
+
+class FramePainter {
+  public:
+    // Lists the frame into `out`, replacing what it held.
+    void paint(Engine& engine, DrawList& out);
+
+  private:
+    std::vector<Ref<SpriteRenderer>> drawn_;
+};
+
+class Renderer {
+  public:
+    // Draws on an SDL renderer it does not own.
+    explicit Renderer(SDL_Renderer* target);
+    // Draws on its own surface of w x h pixels with SDL's software renderer; null when SDL cannot
+    // make one.
+    static std::unique_ptr<Renderer> software(int w, int h);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Clears to the list's background and draws its items in order (no present).
+    void render(const DrawList& list);
+    // What was drawn, as a picture.
+    Image read_pixels() const;
+    SDL_Renderer* sdl() const { return target_; }
+    // Textures uploaded so far that are still in use.
+    size_t texture_count() const { return cache_.size(); }
+
+  private:
+    struct Cached {
+        std::weak_ptr<Texture> owner;
+        SDL_Texture* texture = nullptr;
+        uint64_t version = 0;
+        int w = 0, h = 0;
+    };
+    SDL_Texture* upload(Texture& texture);
+    void prune();
+
+    SDL_Renderer* target_ = nullptr;
+    SDL_Surface* surface_ = nullptr;  // the software renderer's, owned
+    SDL_Texture* white_ = nullptr;
+    std::unordered_map<uint64_t, Cached> cache_;
+    int frames_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+// Draws a sprite in the world at its object's transform (a negative x scale mirrors it).
+// Renderers are drawn by the main camera in order of `sorting_order`, lower first, then of z,
+// farther (larger z) first, then in hierarchy order.
+#include <memory>
+
+#include "engine/gfx/sprite.hpp"
+#include "engine/object.hpp"
+#include "engine/tween/alpha_target.hpp"
+
+namespace engine {
+
+class SpriteRenderer : public Component, public SpriteTarget, public AlphaTarget {
+  public:
+    SpriteRenderer() = default;
+    explicit SpriteRenderer(Sprite s) : sprite_(std::move(s)) {}
+
+    const Sprite& sprite() const override { return sprite_; }
+    void set_sprite(const Sprite& s) override { sprite_ = s; }
+    Color color;  // multiplies the sprite's pixels; its alpha fades it
+    int sorting_order = 0;
+
+    // Whether the main camera drew it in the last frame: enabled, on an active object, with a
+    // sprite, and within the camera's view.
+    bool drawn() const { return drawn_; }
+    // The four corners in world space: bottom-left, top-left, top-right, bottom-right.
+    void world_corners(Vec2 out[4]) const;
+
+    float alpha() const override { return color.a; }
+    void set_alpha(float a) override { color.a = a; }
+    std::shared_ptr<Component> clone() const override;
+    bool is_behaviour() const override { return false; }
+
+  private:
+    friend class FramePainter;
+    Sprite sprite_;
+    bool drawn_ = false;
+};
+
+}  // namespace engine

@@ -11,6 +11,7 @@
 #include "engine/runner.hpp"
 #include "game/catalogue/TextCommands.hpp"
 #include "game/game.hpp"
+#include "game/ui/SpriteSheets.hpp"
 
 namespace {
 
@@ -18,6 +19,7 @@ int usage(const char* why) {
     std::fprintf(stderr,
                  "whisk: %s\n"
                  "usage: whisk --texts ja|en|zh-Hans|zh-Hant|ko\n"
+                 "       whisk --gallery DIR\n"
                  "       whisk [--demo] [--save PATH] [--settings FILE] [--lang LOCALE]\n"
                  "             [--platform android|ios|desktop]\n"
                  "       whisk --headless [--save PATH] [--settings FILE] [--lang LOCALE]\n"
@@ -74,6 +76,10 @@ int main(int argc, char** argv) {
             const char* v = value();
             if (!v) return usage("--settings needs a file");
             settings = v;
+        } else if (a == "--gallery") {
+            const char* v = value();
+            if (!v) return usage("--gallery needs a folder to write the pictures to");
+            return whisk::write_gallery(v) ? 0 : 1;
         } else if (a == "--script") {
             const char* v = value();
             if (!v) return usage("--script needs a file, or - for standard input");

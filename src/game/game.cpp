@@ -9,6 +9,7 @@
 #include "game/shell/Scenes.hpp"
 #include "game/shell/Settings.hpp"
 #include "game/shell/Sounds.hpp"
+#include "game/ui/SpriteSheets.hpp"
 
 namespace whisk {
 namespace {
@@ -18,6 +19,7 @@ namespace {
 struct Shell {
     engine::Audio audio;
     engine::ClipBank clips;
+    std::unique_ptr<SpriteSheets> sheets;
 };
 std::unique_ptr<Shell> g_shell;
 
@@ -29,10 +31,16 @@ void install(engine::App& app, const std::string& settings_file) {
                    !settings_file.empty());
 
     const bool headless = app.options().headless;
-    g_shell = std::make_unique<Shell>(
-        Shell{headless ? engine::Audio::silent() : engine::Audio::open(), {}});
+    // Built sheets are kept for later starts; headless runs keep nothing outside their save.
+    g_shell = std::make_unique<Shell>(Shell{
+        headless ? engine::Audio::silent() : engine::Audio::open(),
+        {},
+        std::make_unique<SpriteSheets>(headless ? "" : engine::App::data_folder() + "sheets")});
+    // The pictures of the first scenes are drawn while the logo shows.
+    g_shell->sheets->prefetch({"Title", "Bood", "Story", "Wall-01", "Floor-01", "Rug-01",
+                               "Door_Close-01", "NekoDoor_Cloce-01", "CatTumetogi-01"});
     Sounds::Syoki_Set(g_shell->clips);
-    register_scenes(app.engine(), g_shell->audio, g_shell->clips);
+    register_scenes(app.engine(), g_shell->audio, g_shell->clips, g_shell->sheets.get());
 
     install_date_commands(app);
     // What the silent device of a headless run played and stopped since the last `sounds`.

@@ -2,6 +2,7 @@
 
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
+#include "engine/ui/text.hpp"
 #include "game/catalogue/DateLoad.hpp"
 #include "game/catalogue/LanguageChoice.hpp"
 #include "game/shell/AudioManager.hpp"
@@ -225,6 +226,7 @@ void DateManager::start_syoki() {
     // A stored language outside the tables reads as the device's, as on a first start.
     Word = MyFunction::Hani_Chk(kMyWordKey, store().get_int(kMyWordKey), 0, 4,
                                 Device_Word(engine().device().language()));
+    engine::ui::set_text_language(Word);
     if (flg == 1)
         data_load();
     else

@@ -10,6 +10,13 @@ void FadeManager::awake() {
         return;
     }
     object().dont_destroy_on_load();
+    cover_ = &object().add<engine::ScreenOverlay>();
+    // Above the screen fades of the game scene.
+    cover_->order = 100;
+}
+
+void FadeManager::late_update() {
+    if (cover_) cover_->color.a = isFading ? fadeAlpha : 0;
 }
 
 void FadeManager::LoadLevel(std::string scene, float interval) {

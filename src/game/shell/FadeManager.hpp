@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/gfx/overlay.hpp"
 #include "game/shell/SingletonBehaviour.hpp"
 
 namespace whisk {
@@ -21,9 +22,12 @@ class FadeManager : public SingletonBehaviour<FadeManager> {
 
   protected:
     void awake() override;
+    // The black cover is drawn over everything while fading.
+    void late_update() override;
 
   private:
     engine::Routine fade(std::string scene, float interval);
+    engine::Ref<engine::ScreenOverlay> cover_;
 };
 
 }  // namespace whisk

@@ -2,6 +2,7 @@
 
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
+#include "engine/ui/text.hpp"
 #include "game/catalogue/LanguageChoice.hpp"
 #include "game/shell/DateManager.hpp"
 #include "game/shell/MyFunction.hpp"
@@ -32,6 +33,7 @@ void LogoMangaer::language_start() {
         engine::log(kSyokaiLogLine);
     }
     DateManager::Word = choice.Word;
+    engine::ui::set_text_language(DateManager::Word);
 }
 
 void LogoMangaer::update() {

@@ -1,7 +1,9 @@
 #include "game/shell/TitleManager.hpp"
 
 #include "engine/engine.hpp"
+#include "engine/ui/text.hpp"
 #include "game/shell/DateManager.hpp"
+#include "game/shell/Kihon.hpp"
 
 namespace whisk {
 
@@ -38,6 +40,11 @@ void TitleManager::update() {
 
 void Title_Chk::awake() {
     if (DateManager::Word != 0) object().destroy();
+}
+
+void Text_Ver::start() {
+    if (auto* text = object().get<engine::ui::Text>())
+        text->text = "Ver " + std::string(Kihon::Ver);
 }
 
 }  // namespace whisk

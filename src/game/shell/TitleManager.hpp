@@ -28,4 +28,10 @@ class Title_Chk : public engine::Component {
     void awake() override;
 };
 
+// The version label: "Ver " and the version.
+class Text_Ver : public engine::Component {
+  protected:
+    void start() override;
+};
+
 }  // namespace whisk

@@ -70,7 +70,7 @@ int loaded_generation() {
     engine::Audio audio = engine::Audio::silent();
     engine::ClipBank clips;
     DateManager::Start_Values();
-    whisk::register_scenes(eng, audio, clips);
+    whisk::register_scenes(eng, audio, clips, nullptr);
     eng.load_scene_now("Title");
     eng.step(1.f / 60);
     eng.find("TitleManager")->send("BtnStart");

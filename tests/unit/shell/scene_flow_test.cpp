@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/text.hpp"
 #include "game/shell/AudioManager.hpp"
 #include "game/shell/DateManager.hpp"
 #include "game/shell/FadeManager.hpp"
@@ -109,6 +110,7 @@ TEST(SceneFlow, TheLogoAsksTheAdvertServiceWhenThereIsOneAndGoesOnWithout) {
         if (with_ads) {
             auto& o = game.eng().create("AdMobManager");
             o.set_tag("AdMobManager");
+            o.dont_destroy_on_load();  // as the service itself does
             ads = &o.add<AdProbe>();
         }
         game.seconds(1.9f);
@@ -147,9 +149,17 @@ TEST(SceneFlow, JapaneseOnlyTitleElementsGoInOtherLanguages) {
         shell_test::Game game;
         DateManager::Word = word;
         game.eng().load_scene_now("Title");
+        game.eng().create("Title_Chk").add<whisk::Title_Chk>();
         game.frames(1);
         EXPECT_EQ(game.eng().find("Title_Chk") != nullptr, word == 0) << word;
     }
+}
+
+TEST(SceneFlow, TheVersionLabelReadsVerAndTheVersion) {
+    shell_test::Game game;
+    game.eng().load_scene_now("Title");
+    game.frames(1);
+    EXPECT_EQ(game.eng().find("Text_Ver")->get<engine::ui::Text>()->text, "Ver 1.3.5");
 }
 
 TEST(SceneFlow, TheStorySceneFollowsTheStoryMove) {

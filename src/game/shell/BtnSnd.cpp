@@ -1,0 +1,39 @@
+#include "game/shell/BtnSnd.hpp"
+
+#include "engine/engine.hpp"
+#include "engine/ui/text.hpp"
+#include "game/shell/AudioManager.hpp"
+#include "game/shell/DateManager.hpp"
+
+namespace whisk {
+
+BtnSnd::BtnSnd() {
+    answer("BtnOn", &BtnSnd::BtnOn);
+}
+
+void BtnSnd::awake() {
+    _tgl = object().get<engine::ui::Toggle>();
+}
+
+void BtnSnd::start() {
+    if (_tgl) _tgl->set_is_on_without_notify(DateManager::Snd == 1);
+    show();
+}
+
+void BtnSnd::show() {
+    if (auto* mark = object().get_in_children<engine::ui::Text>()) {
+        mark->text = DateManager::Snd == 1 ? "🔊" : "🔇";
+    }
+}
+
+void BtnSnd::BtnOn() {
+    DateManager::Snd = DateManager::Snd == 1 ? 0 : 1;
+    // Written at once: a setting the player changed outside the game scene, whose pauses save
+    // the rest, must not be lost.
+    DateManager::SaveSnd();
+    engine().store().flush();
+    if (AudioManager* audio = AudioManager::Instance()) audio->Snd_Change();
+    show();
+}
+
+}  // namespace whisk

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/button.hpp"
 #include "engine/ui/text.hpp"
 #include "game/shell/AudioManager.hpp"
 #include "game/shell/DateManager.hpp"
@@ -153,6 +154,30 @@ TEST(SceneFlow, JapaneseOnlyTitleElementsGoInOtherLanguages) {
         game.frames(1);
         EXPECT_EQ(game.eng().find("Title_Chk") != nullptr, word == 0) << word;
     }
+}
+
+TEST(SceneFlow, TheSoundSwitchShowsTheStoredSettingAndWritesAChangeAtOnce) {
+    shell_test::Game game(saved({{"snd", 0}}));
+    game.eng().load_scene_now("Title");
+    game.frames(1);
+    auto* sound = game.eng().find("BtnSnd");
+    auto* toggle = sound->get<engine::ui::Toggle>();
+    EXPECT_FALSE(toggle->is_on());
+    EXPECT_EQ(sound->get_in_children<engine::ui::Text>()->text, "🔇");
+
+    toggle->set_is_on(true);  // the player's taps
+    EXPECT_EQ(DateManager::Snd, 1);
+    EXPECT_EQ(game.store().flushed().at("snd"), engine::StoreValue(1));
+    EXPECT_EQ(sound->get_in_children<engine::ui::Text>()->text, "🔊");
+    toggle->set_is_on(false);
+    EXPECT_EQ(game.store().flushed().at("snd"), engine::StoreValue(0));
+
+    // Killed on the title before any state existed: the next start creates the first-run state
+    // and keeps the player's setting.
+    shell_test::Game later(game.store().restarted());
+    later.start_from_title();
+    EXPECT_EQ(DateManager::Snd, 0);
+    EXPECT_EQ(later.store().flushed().at("snd"), engine::StoreValue(0));
 }
 
 TEST(SceneFlow, TheVersionLabelReadsVerAndTheVersion) {

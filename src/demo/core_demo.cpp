@@ -10,7 +10,7 @@ namespace demo {
 namespace {
 
 class FrameCounter : public engine::Component {
-public:
+  public:
     int frames = 0;
 
     FrameCounter() {
@@ -21,7 +21,7 @@ public:
     void Next() { engine().load_scene(engine().scene_name() == "Demo" ? "Demo2" : "Demo"); }
     void Add(int n) { frames += n; }
 
-protected:
+  protected:
     void start() override {
         invoke(1.f, [] { engine::log("demo: one second of game time"); });
         start_routine(two_seconds());
@@ -36,24 +36,24 @@ protected:
         store.flush();
     }
 
-private:
+  private:
     engine::Routine two_seconds() {
         co_await engine::seconds(2.f);
         engine::log("demo: two seconds, frame ", frames);
     }
 };
 
-void build(engine::Engine& eng) {
+}  // namespace
+
+void build_core(engine::Engine& eng) {
     auto& counter = eng.create("Counter");
     counter.add<FrameCounter>();
     counter.create_child("Kao").create_child("Kuti");
 }
 
-}  // namespace
-
 void install(engine::App& app) {
-    app.engine().register_scene("Demo", build);
-    app.engine().register_scene("Demo2", build);
+    install_showcase(app);
+    app.engine().register_scene("Demo2", build_core);
 }
 
 }  // namespace demo

@@ -6,11 +6,88 @@
 #include <sstream>
 
 #include "engine/app.hpp"
+#include "engine/gfx/camera.hpp"
 #include "engine/log.hpp"
+#include "engine/pointer_hit.hpp"
+#include "engine/ui/events.hpp"
+#include "engine/ui/graphic.hpp"
+#include "engine/ui/input_field.hpp"
+#include "engine/ui/text.hpp"
 
 namespace engine {
+namespace {
 
-void ScriptContext::print(const std::string& line) { out << line << "\n"; }
+// Frames a drag takes between its press and its release.
+constexpr int kDragFrames = 10;
+
+GameObject& active_target(Engine& eng, const std::string& name) {
+    GameObject* target = eng.find(name);
+    if (!target) target = eng.find_path(name);
+    if (!target || !target->active_in_hierarchy()) throw ScriptError("no active object " + name);
+    return *target;
+}
+
+bool on_screen(Vec2 p) {
+    return p.x >= 0 && p.y >= 0 && p.x <= kScreenWidth && p.y <= kScreenHeight;
+}
+
+bool is_or_inside(const GameObject* o, const GameObject& target) {
+    return o && (o == &target || o->is_descendant_of(target));
+}
+
+// Where a finger would touch the object: the centre of its UI rectangle, or of its hit area
+// through the main camera.
+Vec2 touch_point(Engine& eng, GameObject& target, const std::string& name) {
+    if (auto* rt = target.get<ui::RectTransform>()) {
+        Vec2 c[4];
+        rt->world_corners(c);
+        return {(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
+    }
+    if (auto* area = target.get<HitArea>()) {
+        Camera* camera = Camera::main(eng);
+        if (!camera) throw ScriptError("no camera shows " + name);
+        return camera->world_to_screen(area->transform().to_world(area->offset));
+    }
+    throw ScriptError(name + " takes no pointer hits");
+}
+
+// The point to press on the target, after checking a finger could: on screen, not hidden and
+// not covered by something drawn over it.
+Vec2 pressable_point(Engine& eng, GameObject& target, const std::string& name) {
+    Vec2 p = touch_point(eng, target, name);
+    if (!on_screen(p)) throw ScriptError(name + " is off the screen");
+    std::vector<ui::Graphic*> hits = ui::EventSystem::of(eng).raycast_all(p);
+    ui::Graphic* hit = hits.empty() ? nullptr : hits.front();
+    if (target.get<ui::RectTransform>()) {
+        if (hit && is_or_inside(&hit->object(), target)) return p;
+        for (ui::Graphic* g : hits) {
+            if (is_or_inside(&g->object(), target)) {
+                throw ScriptError(name + " is covered by " + hit->object().name());
+            }
+        }
+        throw ScriptError(name + " takes no pointer hits");
+    }
+    if (hit) throw ScriptError(name + " is covered by " + hit->object().name());
+    auto* area = target.get<HitArea>();
+    if (!area->active_and_enabled()) throw ScriptError(name + " has its hit area switched off");
+    Camera* camera = Camera::main(eng);
+    HitArea* top = HitArea::at(eng, camera->screen_to_world(p));
+    if (top && !is_or_inside(&top->object(), target)) {
+        throw ScriptError(name + " is covered by " + top->object().name());
+    }
+    return p;
+}
+
+ui::Text* shown_text(GameObject& target) {
+    if (auto* t = target.get<ui::Text>()) return t;
+    return target.get_in_children<ui::Text>();
+}
+
+}  // namespace
+
+void ScriptContext::print(const std::string& line) {
+    out << line << "\n";
+}
 
 const std::string& ScriptContext::arg(size_t i, const char* what) const {
     if (i >= args.size()) throw ScriptError(std::string("missing ") + what);
@@ -19,7 +96,8 @@ const std::string& ScriptContext::arg(size_t i, const char* what) const {
 
 int ScriptContext::int_arg(size_t i, const char* what) const {
     int v = 0;
-    if (!parse_int(arg(i, what), v)) throw ScriptError(std::string("not a whole number: ") + args[i]);
+    if (!parse_int(arg(i, what), v))
+        throw ScriptError(std::string("not a whole number: ") + args[i]);
     return v;
 }
 
@@ -135,10 +213,12 @@ void ScriptRunner::execute(const std::vector<std::string>& words) {
         ctx.expect_args(1, 1, "store KEY");
         const std::string& key = args[0];
         const StoreValue* v = eng.store().find(key);
-        ctx.print(v ? "store " + key + " = " + KeyValueStore::format(*v) : "store " + key + " absent");
+        ctx.print(v ? "store " + key + " = " + KeyValueStore::format(*v)
+                    : "store " + key + " absent");
     } else if (name == "dump") {
         if (args.size() != 1 || args[0] != "store") throw ScriptError("usage: dump store");
-        for (const auto& [k, v] : eng.store().entries()) ctx.print(k + " = " + KeyValueStore::format(v));
+        for (const auto& [k, v] : eng.store().entries())
+            ctx.print(k + " = " + KeyValueStore::format(v));
     } else if (name == "log") {
         ctx.expect_args(0, 0, "log");
         for (const auto& line : take_log_lines()) ctx.print("log " + line);
@@ -146,16 +226,74 @@ void ScriptRunner::execute(const std::vector<std::string>& words) {
         ctx.expect_args(2, 3, "call TARGET OPERATION [ARG]");
         GameObject* target = eng.find(args[0]);
         if (!target) target = eng.find_path(args[0]);
-        if (!target || !target->active_in_hierarchy()) throw ScriptError("no active object " + args[0]);
+        if (!target || !target->active_in_hierarchy())
+            throw ScriptError("no active object " + args[0]);
         Value v;
         int i = 0;
         double d = 0;
         if (args.size() == 3) {
-            if (parse_int(args[2], i)) v = i;
-            else if (parse_number(args[2], d)) v = static_cast<float>(d);
-            else v = args[2];
+            if (parse_int(args[2], i))
+                v = i;
+            else if (parse_number(args[2], d))
+                v = static_cast<float>(d);
+            else
+                v = args[2];
         }
         if (!target->send(args[1], v)) throw ScriptError(args[0] + " does not answer " + args[1]);
+    } else if (name == "tap") {
+        ctx.expect_args(1, 1, "tap TARGET");
+        Input& input = eng.input();
+        Vec2 p = pressable_point(eng, active_target(eng, args[0]), args[0]);
+        input.pointer_down(p);
+        app_.frame();
+        input.pointer_up(p);
+        app_.frame();
+    } else if (name == "drag") {
+        ctx.expect_args(2, 2, "drag TARGET TARGET|X,Y");
+        Input& input = eng.input();
+        Vec2 from = pressable_point(eng, active_target(eng, args[0]), args[0]);
+        Vec2 to;
+        size_t comma = args[1].find(',');
+        double x = 0, y = 0;
+        if (comma != std::string::npos && parse_number(args[1].substr(0, comma), x) &&
+            parse_number(args[1].substr(comma + 1), y)) {
+            to = {float(x), float(y)};
+        } else {
+            to = touch_point(eng, active_target(eng, args[1]), args[1]);
+        }
+        input.pointer_down(from);
+        app_.frame();
+        for (int i = 1; i <= kDragFrames; ++i) {
+            float t = float(i) / kDragFrames;
+            input.pointer_move({lerp(from.x, to.x, t), lerp(from.y, to.y, t)});
+            app_.frame();
+        }
+        input.pointer_up(to);
+        app_.frame();
+    } else if (name == "key") {
+        if (args.size() != 1 || args[0] != "back") throw ScriptError("usage: key back");
+        eng.input().press(Key::Back);
+        app_.frame();
+        eng.input().release(Key::Back);
+    } else if (name == "type") {
+        ctx.expect_args(1, 1, "type TEXT");
+        eng.input().type_text(args[0]);
+        app_.frame();
+    } else if (name == "text") {
+        ctx.expect_args(1, 1, "text TARGET");
+        GameObject& target = active_target(eng, args[0]);
+        std::string shown;
+        if (auto* field = target.get<ui::InputField>()) {
+            shown = field->text();
+        } else if (ui::Text* t = shown_text(target)) {
+            shown = t->shown_text();
+        } else {
+            throw ScriptError(args[0] + " shows no text");
+        }
+        ctx.print("text " + args[0] + " = " + KeyValueStore::format(shown));
+    } else if (name == "shot") {
+        ctx.expect_args(1, 1, "shot FILE.png");
+        if (!app_.save_screenshot(args[0])) throw ScriptError("cannot write " + args[0]);
     } else if (const auto* cmd = app_.commands().find(name)) {
         (*cmd)(ctx);
     } else {

@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "engine/engine.hpp"
@@ -113,6 +116,26 @@ TEST_F(Raster, TheFrameShowsWorldAndCanvasesInOrder) {
     s = shot();
     EXPECT_EQ(pixel(s, 110, 640), (Rgb{255, 128, 128}));
     EXPECT_EQ(pixel(s, 700, 20), (Rgb{128, 128, 128}));
+}
+
+TEST(RawImage, TakesPngBytes) {
+    Engine eng;
+    GameObject& canvas = ui::create_canvas(eng, "Canvas").object();
+    auto& raw = ui::create(canvas, "Banner").add<ui::RawImage>();
+    EXPECT_FALSE(raw.set_png("not a picture"));
+    EXPECT_EQ(raw.texture, nullptr);
+
+    engine::Image banner(64, 16);
+    banner.fill(0, 0, 64, 16, 10, 20, 30, 255);
+    auto path = std::filesystem::temp_directory_path() / "whisk-raw-image-test.png";
+    ASSERT_TRUE(banner.save_png(path.string()));
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::filesystem::remove(path);
+    ASSERT_TRUE(raw.set_png(bytes));
+    raw.set_native_size();
+    EXPECT_EQ(raw.rect().size(), (Vec2{64, 16}));
+    EXPECT_EQ(raw.texture->image().at(5, 5)[2], 30);
 }
 
 TEST(Animation, TheParameterPicksAClipThatRunsOnGameTime) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/engine.hpp"
+#include "engine/gfx/atlas.hpp"
 #include "engine/gfx/camera.hpp"
 #include "engine/gfx/render.hpp"
 #include "engine/gfx/sprite_renderer.hpp"
@@ -127,6 +128,18 @@ TEST(Drawing, SpritesDrawBySortingOrderThenFarthestFirstAndKnowWhenSeen) {
     EXPECT_FALSE(near.drawn());
     EXPECT_FALSE(far.drawn());
     EXPECT_TRUE(away.drawn());
+}
+
+TEST(Sprites, ComeFromAnAtlasWithTheirPivotMeasuredUpwards) {
+    engine::Image feet(40, 20), centre(10, 10);
+    engine::Atlas atlas = engine::Atlas::pack({{"Feet", &feet, 0.5f, 1}, {"Centre", &centre}});
+    engine::SpriteSheet sheet(atlas);
+    const engine::Sprite* s = sheet.find("Feet");
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->pivot, (Vec2{0.5f, 0}));
+    EXPECT_EQ(s->size(), (Vec2{40, 20}));
+    EXPECT_EQ(s->texture, sheet.find("Centre")->texture);  // one page, one texture
+    EXPECT_EQ(sheet.find("Nothing"), nullptr);
 }
 
 }  // namespace

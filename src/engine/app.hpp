@@ -52,9 +52,8 @@ class App {
     int run_script(const std::string& path);
     // One frame of the given length: input, wall clock, update, drawing.
     void frame(float seconds = kFrameSeconds);
-    // The last frame's drawing, and that drawing as a 720 x 1280 picture (rasterised by the
-    // software renderer, in the window as well, so captures match headless ones).
-    const DrawList& frame_drawing() const { return drawing_; }
+    // The last frame as a 720 x 1280 picture, rasterised by the software renderer (in the window
+    // as well, so captures match headless ones).
     Image capture();
     bool save_screenshot(const std::string& png_path);
     // Moves the headless wall clock without running frames.

@@ -41,8 +41,6 @@ class Animator : public Component {
     void set_integer(std::string_view name, int value);
     int get_integer(std::string_view name) const;
     int value() const { return value_; }
-    // The frame of the current clip being shown.
-    int frame() const { return frame_; }
 
     std::shared_ptr<Component> clone() const override;
     bool is_behaviour() const override { return false; }

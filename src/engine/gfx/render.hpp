@@ -99,9 +99,6 @@ class Renderer {
     void render(const DrawList& list);
     // What was drawn, as a picture.
     Image read_pixels() const;
-    SDL_Renderer* sdl() const { return target_; }
-    // Textures uploaded so far that are still in use.
-    size_t texture_count() const { return cache_.size(); }
 
   private:
     struct Cached {

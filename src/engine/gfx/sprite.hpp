@@ -25,7 +25,6 @@ struct Sprite {
     static Sprite whole(std::shared_ptr<Texture> texture, Vec2 pivot = {0.5f, 0.5f});
     explicit operator bool() const { return texture != nullptr; }
     Vec2 size() const { return {rect.w, rect.h}; }
-    friend bool operator==(const Sprite&, const Sprite&) = default;
 };
 
 // Something that shows one sprite and can be given another (what an animator drives).

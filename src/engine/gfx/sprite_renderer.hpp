@@ -23,8 +23,6 @@ class SpriteRenderer : public Component, public SpriteTarget, public AlphaTarget
     // Whether the main camera drew it in the last frame: enabled, on an active object, with a
     // sprite, and within the camera's view.
     bool drawn() const { return drawn_; }
-    // The four corners in world space: bottom-left, top-left, top-right, bottom-right.
-    void world_corners(Vec2 out[4]) const;
 
     float alpha() const override { return color.a; }
     void set_alpha(float a) override { color.a = a; }

@@ -3,7 +3,6 @@
 // texture is first drawn, and again after set_image. Shared by sprites through shared_ptr.
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string_view>
 
 #include "engine/gfx/image.hpp"
@@ -35,8 +34,5 @@ class Texture : public std::enable_shared_from_this<Texture> {
     uint64_t id_;
     uint64_t version_ = 1;
 };
-
-// A PNG file's bytes as a picture, or nothing when they are not one.
-std::optional<Image> decode_png(std::string_view bytes);
 
 }  // namespace engine

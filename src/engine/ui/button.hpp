@@ -61,7 +61,6 @@ class Button : public Selectable, public PointerClickHandler {
     // inactive or without it, as with GameObject::send).
     Button& bind(GameObject& target, std::string operation, Value argument = {});
     Button& on_click(std::function<void()> fn);
-    const std::vector<Binding>& bindings() const { return bindings_; }
 
     // What a tap does: the bindings in order, then the functions; nothing while it cannot
     // interact.

@@ -93,8 +93,6 @@ class EventSystem : public System {
     Graphic* raycast(Vec2 screen) const;
     // Every graphic that takes pointer hits there, topmost first.
     std::vector<Graphic*> raycast_all(Vec2 screen) const;
-    // Whether the pointer is over a graphic that takes hits.
-    bool pointer_over_ui() const { return raycast(engine_.input().pointer_position()) != nullptr; }
     // The pointer's state as of the last event.
     const PointerEvent& pointer() const { return event_; }
 

@@ -38,7 +38,6 @@ class ScrollRect : public Component,
     void set_vertical_normalized_position(float y);
 
     Vec2 velocity() const { return velocity_; }
-    void set_velocity(Vec2 v) { velocity_ = v; }
     void stop_movement() { velocity_ = {}; }
     bool dragging() const { return dragging_; }
 

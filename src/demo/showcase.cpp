@@ -159,7 +159,24 @@ void depth_sprites(engine::Engine& eng, GameObject& canvas, GameObject& under) {
     mirrored.color = Color::rgb(0xffd9a0);
 }
 
-void scroll_list(GameObject& canvas) {
+class ShowcaseControls : public engine::Component {
+  public:
+    ShowcaseControls() {
+        answer("Tapped", &ShowcaseControls::Tapped);
+        answer("Picked", &ShowcaseControls::Picked);
+    }
+
+    ui::Text* count = nullptr;
+    int taps = 0;
+
+    void Tapped() {
+        ++taps;
+        count->text = "Tapped <color=#d0602a>" + std::to_string(taps) + "</color> times";
+    }
+    void Picked(int dish) { count->text = "Dish " + std::to_string(dish) + " picked"; }
+};
+
+void scroll_list(GameObject& canvas, GameObject& controls) {
     ui::Image& view = panel(canvas, "List", 20, 840, 310, 270);
     view.object().add<ui::RectMask>();
     GameObject& content = ui::create(view.object(), "Content", {310, 0});
@@ -183,32 +200,16 @@ void scroll_list(GameObject& canvas) {
         GameObject& icon = box(row, "Icon", 8, 4, 48, 48);
         icon.add<ui::Image>(emoji(food[i % 8], 48)).raycast_target = false;
         label(row, "Label", 66, 12, 220, 40, "Dish " + std::to_string(i + 1), 24);
-        row.add<ui::Button>();
+        row.add<ui::Button>().bind(controls, "Picked", i + 1);
     }
     ui::ScrollRect& scroll = view.object().add<ui::ScrollRect>();
     scroll.content = &crt;
     scroll.horizontal = false;
 }
 
-class ShowcaseControls : public engine::Component {
-  public:
-    ShowcaseControls() { answer("Tapped", &ShowcaseControls::Tapped); }
-
-    ui::Text* count = nullptr;
-    ui::Text* greeting = nullptr;
-    ui::Text* picked = nullptr;
-    int taps = 0;
-
-    void Tapped() {
-        ++taps;
-        count->text = "Tapped <color=#d0602a>" + std::to_string(taps) + "</color> times";
-    }
-};
-
-void controls(engine::Engine& eng, GameObject& canvas) {
+void controls(GameObject& canvas, ShowcaseControls& state) {
     panel(canvas, "ControlPanel", 340, 840, 360, 270);
-    GameObject& holder = eng.create("ShowcaseControls");
-    auto& state = holder.add<ShowcaseControls>();
+    GameObject& holder = state.object();
 
     button(canvas, "BtnTap", 356, 856, 150, 60, "Tap me").bind(holder, "Tapped");
     state.count = &label(canvas, "TapCount", 518, 936, 180, 40, "Tapped 0 times", 22);
@@ -235,8 +236,7 @@ void controls(engine::Engine& eng, GameObject& canvas) {
     field.text_component = &typed;
     field.placeholder = &hint;
     field.character_limit = 12;
-    state.greeting = &label(canvas, "Greeting", 566, 1052, 130, 40, "", 22);
-    ui::Text* greeting = state.greeting;
+    ui::Text* greeting = &label(canvas, "Greeting", 566, 1052, 130, 40, "", 22);
     field.on_end_edit([greeting](const std::string& name) {
         greeting->text = name.empty() ? "" : "Hello, " + name + "!";
     });
@@ -303,8 +303,9 @@ void build_showcase(engine::Engine& eng) {
     paragraphs(root);
     kinsoku(root);
     depth_sprites(eng, root, under);
-    scroll_list(root);
-    controls(eng, root);
+    auto& state = eng.create("ShowcaseControls").add<ShowcaseControls>();
+    scroll_list(root, state.object());
+    controls(root, state);
     fade(eng, root);
     tweens(eng, root, under);
 }

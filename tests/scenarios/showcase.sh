@@ -18,6 +18,8 @@ text Greeting
 text Kinsoku
 drag List 175,1200
 frames 20
+tap Row21
+text TapCount
 try tap Title
 try tap Row12
 try tap Nobody
@@ -30,6 +32,7 @@ diff -u - "$WORK/actual.out" <<'EOF'
 text TapCount = "Tapped 2 times"
 text Greeting = "Hello, Mika!"
 text Kinsoku = "「いらっしゃいませ！」店長はにっこり笑った。今日のおすすめは、ふわふわのパンケーキ（季節のフルーツ添え）です。猫たちも、ちょっとだけ待っていてね……。"
+text TapCount = "Dish 22 picked"
 try failed: Title takes no pointer hits
 try failed: Row12 takes no pointer hits
 try failed: no active object Nobody

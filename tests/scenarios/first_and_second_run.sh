@@ -10,7 +10,11 @@ wait 2.1
 scene
 log
 store flg
-call TitleManager BtnStart
+text Text_Ver
+tap BtnSnd
+tap BtnSnd
+store snd
+tap BtnStart
 wait 0.4
 scene
 wait 0.3
@@ -32,12 +36,15 @@ scene Logo
 scene Title
 log 初回言語設定
 store flg absent
+text Text_Ver = "Ver 1.3.5"
+store snd = 1
 scene Title
 scene Story
 Story_Move = 0
 store flg = 1
 store kigu_Level0 = 1
 store my_Chairt3 = -1
+sound play SE0
 sound play BGM4 loop
 scene Game
 OUT
@@ -45,7 +52,7 @@ OUT
 cat > "$WORK/second.txt" <<'SCRIPT'
 wait 2.1
 scene
-call TitleManager BtnStart
+tap BtnStart
 wait 0.7
 scene
 get Story

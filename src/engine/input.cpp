@@ -30,7 +30,12 @@ void Input::pointer_down(Vec2 p) {
 void Input::pointer_move(Vec2 p) {
     if (p == position_) return;
     position_ = p;
-    events_.push_back({PointerInput::Kind::Move, p});
+    // Moves in a row count as one: a mouse reports many per frame.
+    if (!events_.empty() && events_.back().kind == PointerInput::Kind::Move) {
+        events_.back().position = p;
+    } else {
+        events_.push_back({PointerInput::Kind::Move, p});
+    }
 }
 
 void Input::pointer_up(Vec2 p) {

@@ -56,7 +56,8 @@ class Input {
     void pointer_down(Vec2 p);
     void pointer_move(Vec2 p);
     void pointer_up(Vec2 p);
-    // The pointer changes since the last call, in order; the UI's event system takes them.
+    // The pointer changes since the last call, in order, moves in a row merged into one; the UI's
+    // event system takes them.
     std::vector<PointerInput> take_pointer_events();
 
     // ---- typed text ----

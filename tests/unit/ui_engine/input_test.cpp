@@ -34,13 +34,14 @@ TEST(Pointer, IsOneTouchWithItsPhasesFromPressToRelease) {
     in.end_frame();
     EXPECT_TRUE(in.touches().empty());
 
-    // The event system sees every change in order: the release's last move comes before it.
+    // The event system sees the changes in order, moves in a row as one, the release's last
+    // move before it.
     auto events = in.take_pointer_events();
-    ASSERT_EQ(events.size(), 4u);
+    ASSERT_EQ(events.size(), 3u);
     EXPECT_EQ(events[0].kind, engine::PointerInput::Kind::Down);
-    EXPECT_EQ(events[2].kind, engine::PointerInput::Kind::Move);
-    EXPECT_EQ(events[2].position, (engine::Vec2{140, 160}));
-    EXPECT_EQ(events[3].kind, engine::PointerInput::Kind::Up);
+    EXPECT_EQ(events[1].kind, engine::PointerInput::Kind::Move);
+    EXPECT_EQ(events[1].position, (engine::Vec2{140, 160}));
+    EXPECT_EQ(events[2].kind, engine::PointerInput::Kind::Up);
     EXPECT_TRUE(in.take_pointer_events().empty());
 }
 

@@ -14,14 +14,18 @@
 namespace whisk {
 namespace {
 
-// The sound device and the clips, for as long as the process runs: the audio player keeps
-// playing on them across every scene.
-struct Shell {
+// The sound device, the clips and the sprite sheets, for as long as the engine runs (its systems
+// outlive every scene's objects); the device keeps its time with the frames.
+class Shell : public engine::System {
+  public:
+    Shell(engine::Audio a, std::unique_ptr<SpriteSheets> s)
+        : audio(std::move(a)), sheets(std::move(s)) {}
+    void step(engine::Engine& eng) override { audio.update(eng.time().unscaled_delta); }
+
     engine::Audio audio;
     engine::ClipBank clips;
     std::unique_ptr<SpriteSheets> sheets;
 };
-std::unique_ptr<Shell> g_shell;
 
 }  // namespace
 
@@ -32,21 +36,22 @@ void install(engine::App& app, const std::string& settings_file) {
 
     const bool headless = app.options().headless;
     // Built sheets are kept for later starts; headless runs keep nothing outside their save.
-    g_shell = std::make_unique<Shell>(Shell{
+    auto& shell = app.engine().add_system<Shell>(
         headless ? engine::Audio::silent() : engine::Audio::open(),
-        {},
-        std::make_unique<SpriteSheets>(headless ? "" : engine::App::data_folder() + "sheets")});
+        std::make_unique<SpriteSheets>(headless ? "" : engine::App::data_folder() + "sheets"));
     // The pictures of the first scenes are drawn while the logo shows.
-    g_shell->sheets->prefetch({"Title", "Bood", "Story", "Wall-01", "Floor-01", "Rug-01",
-                               "Door_Close-01", "NekoDoor_Cloce-01", "CatTumetogi-01"});
-    Sounds::Syoki_Set(g_shell->clips);
-    register_scenes(app.engine(), g_shell->audio, g_shell->clips, g_shell->sheets.get());
+    shell.sheets->prefetch({"Title", "Bood", "Story", "Wall-01", "Floor-01", "Rug-01",
+                            "Door_Close-01", "NekoDoor_Cloce-01", "CatTumetogi-01"});
+    Sounds::Syoki_Set(shell.clips);
+    register_scenes(app.engine(), shell.audio, shell.clips, shell.sheets.get());
 
     install_date_commands(app);
     // What the silent device of a headless run played and stopped since the last `sounds`.
     app.commands().add("sounds", [](engine::ScriptContext& ctx) {
         ctx.expect_args(0, 0, "sounds");
-        for (const auto& e : g_shell->audio.take_events()) ctx.print("sound " + to_string(e));
+        for (const auto& e : ctx.engine.system<Shell>()->audio.take_events()) {
+            ctx.print("sound " + to_string(e));
+        }
     });
 }
 

@@ -28,10 +28,6 @@ void AudioManager::awake() {
     for (const auto& clip : SEList) seDict.emplace(clip->name(), clip);
 }
 
-void AudioManager::update() {
-    device_->update(engine().time().unscaled_delta);
-}
-
 void AudioManager::PlayBGM(const std::string& bgmName) {
     auto it = bgmDict.find(bgmName);
     if (it == bgmDict.end()) {

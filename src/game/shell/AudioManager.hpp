@@ -39,7 +39,6 @@ class AudioManager : public SingletonBehaviour<AudioManager> {
 
   protected:
     void awake() override;
-    void update() override;
 
   private:
     engine::Audio* device_;

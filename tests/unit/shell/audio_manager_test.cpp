@@ -29,8 +29,13 @@ class Audio : public testing::Test {
         device_.take_events();
         engine::take_log_lines();
     }
+    // Frames of 1/60 s; the sound device keeps time with them, as the game's does.
     void frames(int n) {
-        for (int i = 0; i < n; ++i) eng_.step(1.f / 60);
+        for (int i = 0; i < n; ++i) step();
+    }
+    void step() {
+        eng_.step(1.f / 60);
+        device_.update(1.0 / 60);
     }
     std::vector<std::string> sounds() {
         std::vector<std::string> out;

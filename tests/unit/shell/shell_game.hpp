@@ -39,8 +39,13 @@ class Game {
     engine::MemoryStore& store() { return *store_; }
     engine::Audio& audio() { return audio_; }
 
+    // Frames of 1/60 s; the sound device keeps time with them, as the game's does.
     void frames(int n) {
-        for (int i = 0; i < n; ++i) eng_.step(1.f / 60);
+        for (int i = 0; i < n; ++i) step();
+    }
+    void step() {
+        eng_.step(1.f / 60);
+        audio_.update(1.0 / 60);
     }
     void seconds(float s) { frames(static_cast<int>(s * 60 + 0.5f)); }
     // Runs frames until the condition holds, at most the given seconds; false if it never did.
@@ -48,7 +53,7 @@ class Game {
     bool until(Fn&& done, float most = 10) {
         for (int i = 0; i < static_cast<int>(most * 60); ++i) {
             if (done()) return true;
-            eng_.step(1.f / 60);
+            step();
         }
         return done();
     }

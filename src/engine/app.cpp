@@ -201,7 +201,11 @@ void App::move_clock(double seconds) {
 }
 
 void App::quit() {
-    engine_->notify_quit();
+    // However the quit came (the runner, the window, the game's own back key), it is told once.
+    if (!quit_notified_) {
+        quit_notified_ = true;
+        engine_->notify_quit();
+    }
     engine_->device().quit();
 }
 
@@ -218,7 +222,7 @@ int App::run_window() {
         // A long stall (a dragged window, a debugger) counts as one slow frame, not a jump.
         frame(std::min(dt, 0.1f));
         if (engine_->device().quit_requested()) {
-            engine_->notify_quit();
+            quit();
             quitting = true;
         }
         uint64_t spent = SDL_GetPerformanceCounter() - now;

@@ -58,6 +58,7 @@ class App {
     bool save_screenshot(const std::string& png_path);
     // Moves the headless wall clock without running frames.
     void move_clock(double seconds);
+    // Delivers the quit notification (once) and ends the run.
     void quit();
 
   private:
@@ -78,6 +79,7 @@ class App {
     int64_t finger_ = -1;  // the finger that drives the pointer
     bool text_input_ = false;
     bool sdl_ = false;
+    bool quit_notified_ = false;
 };
 
 }  // namespace engine

@@ -318,7 +318,11 @@ int ScriptRunner::run(std::istream& script, const std::string& name) {
             err_ << name << ":" << number << ": " << e.what() << "\n";
             return 2;
         }
-        if (app_.engine().device().quit_requested()) quit_ = true;
+        // The game quit by itself (the back key): the app tells it, as the window would.
+        if (app_.engine().device().quit_requested()) {
+            app_.quit();
+            quit_ = true;
+        }
     }
     out_.flush();
     return 0;

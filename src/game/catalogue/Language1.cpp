@@ -14,20 +14,14 @@ std::string number_text(float value) {
     return ec == std::errc() ? std::string(buf, end) : std::string();
 }
 
-// The recipe figures that the visiting cats of visits 6 to 9 wait for.
-constexpr int Comp6 = 40;
-constexpr float Ave7 = 2;
-constexpr int Comp8 = 60;
-constexpr float Ave9 = 3;
-
 }  // namespace
 
 const LanguageTable& Language1::Table() {
     static const LanguageTable table("data/language1.tsv", First, Last,
-                                     {{"Comp6", std::to_string(Comp6)},
-                                      {"Ave7", number_text(Ave7)},
-                                      {"Comp8", std::to_string(Comp8)},
-                                      {"Ave9", number_text(Ave9)}});
+                                     {{"Comp6", std::to_string(DateManager::Comp6)},
+                                      {"Ave7", number_text(DateManager::Ave7)},
+                                      {"Comp8", std::to_string(DateManager::Comp8)},
+                                      {"Ave9", number_text(DateManager::Ave9)}});
     return table;
 }
 

@@ -3,16 +3,10 @@
 #include "game/shell/DateManager.hpp"
 
 namespace whisk {
-namespace {
-
-// The café level that brings the ending.
-constexpr int CafeClear = 50;
-
-}  // namespace
 
 const LanguageTable& Language2::Table() {
     static const LanguageTable table("data/language2.tsv", First, Last,
-                                     {{"CafeClear", std::to_string(CafeClear)}});
+                                     {{"CafeClear", std::to_string(DateManager::CafeClear)}});
     return table;
 }
 

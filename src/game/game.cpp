@@ -9,6 +9,7 @@
 #include "game/shell/Scenes.hpp"
 #include "game/shell/Settings.hpp"
 #include "game/shell/Sounds.hpp"
+#include "game/ui/MySpriteManager.hpp"
 #include "game/ui/SpriteSheets.hpp"
 
 namespace whisk {
@@ -20,6 +21,7 @@ class Shell : public engine::System {
   public:
     Shell(engine::Audio a, std::unique_ptr<SpriteSheets> s)
         : audio(std::move(a)), sheets(std::move(s)) {}
+    ~Shell() override { MySpriteSheetManager::Use_Sheets(nullptr); }
     void step(engine::Engine& eng) override { audio.update(eng.time().unscaled_delta); }
 
     engine::Audio audio;
@@ -43,7 +45,8 @@ void install(engine::App& app, const std::string& settings_file) {
     shell.sheets->prefetch({"Title", "Bood", "Story", "Wall-01", "Floor-01", "Rug-01",
                             "Door_Close-01", "NekoDoor_Cloce-01", "CatTumetogi-01"});
     Sounds::Syoki_Set(shell.clips);
-    register_scenes(app.engine(), shell.audio, shell.clips, shell.sheets.get());
+    MySpriteSheetManager::Use_Sheets(shell.sheets.get());
+    register_scenes(app.engine(), shell.audio, shell.clips);
 
     install_date_commands(app);
     // What the silent device of a headless run played and stopped since the last `sounds`.

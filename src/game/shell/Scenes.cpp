@@ -24,6 +24,7 @@
 #include "game/shell/LodingManager.hpp"
 #include "game/shell/LogoMangaer.hpp"
 #include "game/shell/TitleManager.hpp"
+#include "game/ui/MySpriteManager.hpp"
 
 namespace whisk {
 namespace {
@@ -36,33 +37,16 @@ namespace ui = engine::ui;
 const Color kCream = Color::rgb(0xfbf3e6);
 const Color kBrown = Color::rgb(0x5a3e2b);
 
-// The sprites of the sheets, each sheet made into textures once.
-class Pictures {
-  public:
-    explicit Pictures(SpriteSheets* sheets) : sheets_(sheets) {}
-
-    // The sprite, or none (a plain colour where it is shown) without sheets or such a name.
-    engine::Sprite get(const std::string& sheet, const std::string& name) {
-        if (!sheets_) return {};
-        auto it = made_.find(sheet);
-        if (it == made_.end()) {
-            const engine::Atlas* atlas = sheets_->sheet(sheet);
-            it = made_.emplace(sheet, atlas ? engine::SpriteSheet(*atlas) : engine::SpriteSheet())
-                     .first;
-        }
-        const engine::Sprite* s = it->second.find(name);
-        return s ? *s : engine::Sprite{};
-    }
-
-  private:
-    SpriteSheets* sheets_;
-    std::map<std::string, engine::SpriteSheet, std::less<>> made_;
-};
+// A sprite of a built sheet, or none (a plain colour where it is shown).
+engine::Sprite picture_of(std::string_view sheet, std::string_view name) {
+    const engine::SpriteSheet* atlas = MySpriteSheetManager::Resource(sheet);
+    const engine::Sprite* s = atlas ? atlas->find(name) : nullptr;
+    return s ? *s : engine::Sprite{};
+}
 
 struct Context {
     engine::Audio* audio;
     const engine::ClipBank* clips;
-    std::shared_ptr<Pictures> pictures;
 
     std::vector<engine::Clip> clips_named(std::string_view prefix) const {
         std::vector<engine::Clip> out;
@@ -87,9 +71,8 @@ GameObject& full_screen(GameObject& parent, std::string name) {
     return o;
 }
 
-ui::Image& picture(GameObject& o, const Context& ctx, const std::string& sheet,
-                   const std::string& name) {
-    return o.add<ui::Image>(ctx.pictures->get(sheet, name));
+ui::Image& picture(GameObject& o, const std::string& sheet, const std::string& name) {
+    return o.add<ui::Image>(picture_of(sheet, name));
 }
 
 ui::Text& label(GameObject& o, std::string text, float size, Color color) {
@@ -102,12 +85,12 @@ ui::Text& label(GameObject& o, std::string text, float size, Color color) {
 }
 
 // The paw prints that light up one after another while something loads.
-GameObject& loading_indicator(GameObject& parent, const Context& ctx, Vec2 position) {
+GameObject& loading_indicator(GameObject& parent, Vec2 position) {
     GameObject& o = ui::create(parent, "Loading", {200, 80}, position);
-    picture(o, ctx, "Title", "Loading_0").raycast_target = false;
+    picture(o, "Title", "Loading_0").raycast_target = false;
     std::vector<engine::Sprite> steps;
     for (int i = 0; i < 4; ++i)
-        steps.push_back(ctx.pictures->get("Title", "Loading_" + std::to_string(i)));
+        steps.push_back(picture_of("Title", "Loading_" + std::to_string(i)));
     o.add<engine::Animator>().add_clip(0, engine::AnimationClip::sequence(std::move(steps), 4));
     return o;
 }
@@ -116,7 +99,7 @@ void build_logo(engine::Engine& eng, const Context& ctx) {
     add_shell(eng, ctx);
     auto& canvas = ui::create_canvas(eng, "LogoCanvas").object();
     full_screen(canvas, "Haikei").add<ui::Image>().color = kCream;
-    picture(ui::create(canvas, "Logo_Splash", {480, 480}, {0, 40}), ctx, "Title", "Logo_Splash");
+    picture(ui::create(canvas, "Logo_Splash", {480, 480}, {0, 40}), "Title", "Logo_Splash");
     eng.create("LogoMangaer").add<LogoMangaer>();
 }
 
@@ -128,11 +111,11 @@ void build_title(engine::Engine& eng, const Context& ctx) {
     GameObject& manager = eng.create("TitleManager");
 
     auto& canvas = ui::create_canvas(eng, "TitleCanvas").object();
-    picture(full_screen(canvas, "Title_Haikei"), ctx, "Title", "Title_Haikei");
-    picture(ui::create(canvas, "Title_Logo", {640, 380}, {0, 390}), ctx, "Title", "Title_Logo");
+    picture(full_screen(canvas, "Title_Haikei"), "Title", "Title_Haikei");
+    picture(ui::create(canvas, "Title_Logo", {640, 380}, {0, 390}), "Title", "Title_Logo");
 
     GameObject& start = ui::create(canvas, "BtnStart", {380, 100}, {0, -440});
-    picture(start, ctx, "Bood", "Bood_Name");
+    picture(start, "Bood", "Bood_Name");
     label(ui::create(start, "Label", {340, 80}, {0, -4}), Language1::Gengo(1), 46, kCream).bold =
         true;
     start.add<AudioPlayer>(*ctx.audio, ctx.clips->find("SE0"));
@@ -149,7 +132,7 @@ void build_title(engine::Engine& eng, const Context& ctx) {
     label(version, "", 26, kBrown).h_align = engine::HAlign::Right;
     version.add<Text_Ver>();
 
-    GameObject& loading = loading_indicator(canvas, ctx, {0, -556});
+    GameObject& loading = loading_indicator(canvas, {0, -556});
     manager.add<TitleManager>(loading.ref(), root.ref());
 }
 
@@ -157,7 +140,7 @@ void build_loding(engine::Engine& eng, const Context& ctx) {
     add_shell(eng, ctx);
     auto& canvas = ui::create_canvas(eng, "LodingCanvas").object();
     full_screen(canvas, "Haikei").add<ui::Image>().color = kCream;
-    loading_indicator(canvas, ctx, {0, 0});
+    loading_indicator(canvas, {0, 0});
     auto& manager = eng.create("LodingManager");
     manager.add<Loding_Manager>();
     manager.add<LodingManger>();
@@ -170,7 +153,7 @@ void build_story(engine::Engine& eng, const Context& ctx) {
     for (int i = 0; i < 2; ++i) {
         const std::string name = "Haikei" + std::to_string(i);
         GameObject& o = full_screen(canvas, name);
-        picture(o, ctx, "Story", "Story_Haikei_" + std::to_string(i));
+        picture(o, "Story", "Story_Haikei_" + std::to_string(i));
         o.set_active(false);
         haikei[static_cast<size_t>(i)] = o.ref();
     }
@@ -179,11 +162,11 @@ void build_story(engine::Engine& eng, const Context& ctx) {
 
 // A piece of the café room in the world, placed by its sprite's pivot (world units: 100 screen
 // pixels each, the screen's centre at 0, 0).
-void room_piece(GameObject& room, const Context& ctx, const std::string& sheet,
-                const std::string& sprite, Vec2 at, int order) {
+void room_piece(GameObject& room, const std::string& sheet, const std::string& sprite, Vec2 at,
+                int order) {
     GameObject& o = room.create_child(sheet);
     o.transform().local_position = {at.x, at.y, 0};
-    o.add<engine::SpriteRenderer>(ctx.pictures->get(sheet, sprite)).sorting_order = order;
+    o.add<engine::SpriteRenderer>(picture_of(sheet, sprite)).sorting_order = order;
 }
 
 void build_game(engine::Engine& eng, const Context& ctx) {
@@ -195,12 +178,12 @@ void build_game(engine::Engine& eng, const Context& ctx) {
     // guests and for cats, the cats' tower.
     GameObject& room = eng.create("Cafe1");
     // The wall stands on the floor's far edge; the doors stand in front of it on the floor.
-    room_piece(room, ctx, "Wall-01", "wall-01_0", {0, 1.2f}, 0);
-    room_piece(room, ctx, "Floor-01", "Floor-01_0", {0, 1.2f}, -1);
-    room_piece(room, ctx, "Rug-01", "Rug-01_0", {0, -2.4f}, 1);
-    room_piece(room, ctx, "Door_Close-01", "Door_Close-01_0", {-2.5f, 0.85f}, 2);
-    room_piece(room, ctx, "NekoDoor_Cloce-01", "NekoDoor_Cloce-01_0", {2.9f, 1.0f}, 2);
-    room_piece(room, ctx, "CatTumetogi-01", "CatTumetogi-01_0", {1.45f, -0.5f}, 3);
+    room_piece(room, "Wall-01", "wall-01_0", {0, 1.2f}, 0);
+    room_piece(room, "Floor-01", "Floor-01_0", {0, 1.2f}, -1);
+    room_piece(room, "Rug-01", "Rug-01_0", {0, -2.4f}, 1);
+    room_piece(room, "Door_Close-01", "Door_Close-01_0", {-2.5f, 0.85f}, 2);
+    room_piece(room, "NekoDoor_Cloce-01", "NekoDoor_Cloce-01_0", {2.9f, 1.0f}, 2);
+    room_piece(room, "CatTumetogi-01", "CatTumetogi-01_0", {1.45f, -0.5f}, 3);
     eng.create("GameSave").add<GameSave>();
 }
 
@@ -211,9 +194,8 @@ void build_loding2(engine::Engine& eng, const Context& ctx) {
 
 }  // namespace
 
-void register_scenes(engine::Engine& eng, engine::Audio& audio, const engine::ClipBank& clips,
-                     SpriteSheets* sheets) {
-    const Context ctx{&audio, &clips, std::make_shared<Pictures>(sheets)};
+void register_scenes(engine::Engine& eng, engine::Audio& audio, const engine::ClipBank& clips) {
+    const Context ctx{&audio, &clips};
     auto scene = [&](std::string_view name, void (*build)(engine::Engine&, const Context&)) {
         eng.register_scene(std::string(name), [ctx, build](engine::Engine& e) { build(e, ctx); });
     };

@@ -62,34 +62,33 @@ int loaded_generation() {
 }
 
 // The game in the child: the title's start creates the state, the game scene saves it at every
-// pause. After the first whole generation it tells the parent, then saves generation after
-// generation until it is killed.
+// pause. Once a second generation is saved it tells the parent, then saves generation after
+// generation until it is killed, so every kill lands among the saves however busy the machine.
 [[noreturn]] void run_child(const std::string& path, int ready_fd) {
     engine::Engine eng(std::make_unique<engine::SqliteStore>(path),
                        std::make_unique<engine::ManualClock>(0));
     engine::Audio audio = engine::Audio::silent();
     engine::ClipBank clips;
     DateManager::Start_Values();
-    whisk::register_scenes(eng, audio, clips, nullptr);
+    whisk::register_scenes(eng, audio, clips);
     eng.load_scene_now("Title");
     eng.step(1.f / 60);
     eng.find("TitleManager")->send("BtnStart");
     while (!DateManager::LoadCheck) eng.step(1.f / 60);
     eng.load_scene_now("Game");
-    set_generation(1);
-    eng.notify_pause(true);
-    char ready = 1;
-    if (::write(ready_fd, &ready, 1) != 1) ::_exit(3);
-    for (int gen = 2;; ++gen) {
+    for (int gen = 1;; ++gen) {
         set_generation(gen);
         eng.notify_pause(gen % 2 == 0);
         eng.step(1.f / 60);
+        if (gen == 2) {
+            char ready = 1;
+            if (::write(ready_fd, &ready, 1) != 1) ::_exit(3);
+        }
     }
 }
 
 TEST(KilledWhileSaving, TheStoreHoldsOneWholeSave) {
     std::mt19937 rng(20261222);
-    int mid_run = 0;
     for (int round = 0; round < 16; ++round) {
         const fs::path dir =
             fs::temp_directory_path() /
@@ -120,13 +119,10 @@ TEST(KilledWhileSaving, TheStoreHoldsOneWholeSave) {
             auto& root = eng.create("RootManager").add<DateManager>();
             root.data_load();
             const int gen = loaded_generation();
-            EXPECT_GE(gen, 1) << "round " << round << ": the fields hold different saves";
-            mid_run += gen > 1;
+            EXPECT_GE(gen, 2) << "round " << round << ": the fields hold different saves";
         }
         fs::remove_all(dir);
     }
-    // Most kills land while generations are being written, not before the second one.
-    EXPECT_GT(mid_run, 8);
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ class Game {
         std::unique_ptr<engine::MemoryStore> store = std::make_unique<engine::MemoryStore>())
         : store_(store.get()), eng_(std::move(store), std::make_unique<engine::ManualClock>(0)) {
         whisk::DateManager::Start_Values();
-        whisk::register_scenes(eng_, audio_, game_clips(), nullptr);
+        whisk::register_scenes(eng_, audio_, game_clips());
         engine::take_log_lines();
     }
 

@@ -1,7 +1,6 @@
 #include "game/ui/SpriteLayer.hpp"
 
 namespace whisk {
-inline namespace draw_order {
 
 int SpriteLayer::Order(float world_y) {
     const float scaled = world_y * 1000.f;
@@ -16,8 +15,6 @@ void SpriteLayer::update() {
     if (engine::SpriteRenderer* r = _rendere.get())
         r->sorting_order = Order(transform().position().y);
 }
-
-}  // namespace draw_order
 
 void SpriteKasanariLoad::awake() {
     engine::Vec3& p = transform().local_position;

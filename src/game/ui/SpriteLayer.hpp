@@ -5,9 +5,6 @@
 #include "engine/object.hpp"
 
 namespace whisk {
-// The art table has a SpriteLayer of its own (a layer of a sprite's drawing); this namespace
-// keeps the two apart in the linker while code names the component plainly.
-inline namespace draw_order {
 
 // Every frame the renderer's sorting order = -(world y x 1000), cut to a whole number.
 class SpriteLayer : public engine::Component {
@@ -22,8 +19,6 @@ class SpriteLayer : public engine::Component {
     void awake() override;
     void update() override;
 };
-
-}  // namespace draw_order
 
 // At creation, local z = local y x _double + _smallZ.
 class SpriteKasanariLoad : public engine::Component {

@@ -84,7 +84,7 @@ std::string with_style(std::string_view svg, std::string_view style) {
 std::string render_key(const SpriteSource& s) {
     std::ostringstream k;
     k << s.width << 'x' << s.height;
-    for (const SpriteLayer& l : s.layers) {
+    for (const ArtLayer& l : s.layers) {
         k << '|' << int(l.kind) << ':' << l.source << ':' << l.style << ':' << l.x << ',' << l.y
           << ',' << l.w << ',' << l.h;
     }
@@ -185,11 +185,11 @@ engine::Image render_sprite(const SpriteSource& source, float scale,
     int w = std::max(1, int(std::lround(source.width * scale)));
     int h = std::max(1, int(std::lround(source.height * scale)));
     engine::Image out(w, h);
-    for (const SpriteLayer& layer : source.layers) {
+    for (const ArtLayer& layer : source.layers) {
         int lx = int(std::lround(layer.x * w)), ly = int(std::lround(layer.y * h));
         int lw = int(std::lround(layer.w * w)), lh = int(std::lround(layer.h * h));
         std::optional<engine::Image> img;
-        if (layer.kind == SpriteLayer::Kind::Svg) {
+        if (layer.kind == ArtLayer::Kind::Svg) {
             auto bytes = engine::embedded_file(layer.source);
             if (!bytes) {
                 report("sprites: " + source.name + " needs " + layer.source + ", which is missing");
@@ -259,8 +259,8 @@ uint64_t SpriteSheets::source_hash(std::string_view sheet, float scale) {
         h.add(render_key(*s));
         h.add(s->pivot_x);
         h.add(s->pivot_y);
-        for (const SpriteLayer& l : s->layers) {
-            if (l.kind == SpriteLayer::Kind::Emoji)
+        for (const ArtLayer& l : s->layers) {
+            if (l.kind == ArtLayer::Kind::Emoji)
                 uses_emoji = true;
             else
                 h.add(engine::embedded_file(l.source).value_or(""));

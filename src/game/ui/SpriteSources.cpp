@@ -17,16 +17,16 @@ std::string show(std::initializer_list<const char*> ids) {
 // class "empty"; an empty plate swaps them.
 constexpr const char* kEmpty = ".full{display:none}.empty{display:inline}";
 
-SpriteLayer svg(std::string file, std::string style = "") {
-    return {SpriteLayer::Kind::Svg, "assets/art/" + std::move(file), std::move(style)};
+ArtLayer svg(std::string file, std::string style = "") {
+    return {ArtLayer::Kind::Svg, "assets/art/" + std::move(file), std::move(style)};
 }
 
-SpriteLayer emoji(std::string text, float x = 0.1f, float y = 0.1f, float size = 0.8f) {
-    return {SpriteLayer::Kind::Emoji, std::move(text), "", x, y, size, size};
+ArtLayer emoji(std::string text, float x = 0.1f, float y = 0.1f, float size = 0.8f) {
+    return {ArtLayer::Kind::Emoji, std::move(text), "", x, y, size, size};
 }
 
 // An emoji set on a plate: the food stands a little above the middle of the plate.
-SpriteLayer on_plate(std::string text) {
+ArtLayer on_plate(std::string text) {
     return emoji(std::move(text), 0.18f, 0.1f, 0.64f);
 }
 
@@ -108,7 +108,7 @@ std::vector<DishArt> dish_art() {
 }
 
 // By ingredient number: an emoji where one fits, else a drawn pantry item.
-std::vector<SpriteLayer> ingredient_art() {
+std::vector<ArtLayer> ingredient_art() {
     auto pantry = [](std::initializer_list<const char*> ids, std::string extra = "") {
         return svg("food/pantry.svg", show(ids) + extra);
     };
@@ -272,7 +272,7 @@ std::string portrait_style(const char* face, const char* mouth, bool open) {
 std::vector<SpriteSource> build_table() {
     std::vector<SpriteSource> t;
     auto add = [&](std::string name, std::string sheet, int w, int h,
-                   std::vector<SpriteLayer> layers, float px = 0.5f, float py = 0.5f) {
+                   std::vector<ArtLayer> layers, float px = 0.5f, float py = 0.5f) {
         t.push_back({std::move(name), std::move(sheet), w, h, std::move(layers), px, py});
     };
     const int kFood = 128;
@@ -280,7 +280,7 @@ std::vector<SpriteSource> build_table() {
     // Dishes and their empty plates.
     std::vector<DishArt> dishes = dish_art();
     for (size_t n = 0; n < dishes.size(); ++n) {
-        std::vector<SpriteLayer> layers{
+        std::vector<ArtLayer> layers{
             svg(std::string("food/") + dishes[n].file, dishes[n].colours + dishes[n].toppings)};
         if (dishes[n].emoji) layers.push_back(on_plate(dishes[n].emoji));
         add("RyouriSprite_" + std::to_string(n), "RyouriSprite", kFood, kFood, layers);
@@ -292,7 +292,7 @@ std::vector<SpriteSource> build_table() {
     // The sample picture of the recipe row demonstration is the cappuccino.
     add("Ryouri1_1", "Ryouri1", kFood, kFood, {svg("food/cup.svg", show({"foam", "art"}))});
 
-    std::vector<SpriteLayer> ingredients = ingredient_art();
+    std::vector<ArtLayer> ingredients = ingredient_art();
     for (size_t n = 0; n < ingredients.size(); ++n) {
         add("ZairyouSprite_" + std::to_string(n), "ZairyouSprite", kFood, kFood, {ingredients[n]});
     }

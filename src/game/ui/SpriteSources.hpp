@@ -8,7 +8,7 @@
 
 namespace whisk {
 
-struct SpriteLayer {
+struct ArtLayer {
     enum class Kind { Svg, Emoji };
     Kind kind = Kind::Svg;
     // An embedded SVG path such as "assets/art/food/cup.svg", or the emoji's UTF-8 text.
@@ -23,7 +23,7 @@ struct SpriteSource {
     std::string name;
     std::string sheet;
     int width = 0, height = 0;
-    std::vector<SpriteLayer> layers;  // drawn first to last
+    std::vector<ArtLayer> layers;  // drawn first to last
     float pivot_x = 0.5f, pivot_y = 0.5f;
 };
 

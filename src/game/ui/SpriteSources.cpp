@@ -271,8 +271,8 @@ std::string portrait_style(const char* face, const char* mouth, bool open) {
 
 std::vector<SpriteSource> build_table() {
     std::vector<SpriteSource> t;
-    auto add = [&](std::string name, std::string sheet, int w, int h,
-                   std::vector<ArtLayer> layers, float px = 0.5f, float py = 0.5f) {
+    auto add = [&](std::string name, std::string sheet, int w, int h, std::vector<ArtLayer> layers,
+                   float px = 0.5f, float py = 0.5f) {
         t.push_back({std::move(name), std::move(sheet), w, h, std::move(layers), px, py});
     };
     const int kFood = 128;

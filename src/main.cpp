@@ -6,6 +6,7 @@
 #include <string>
 
 #include "demo/demo.hpp"
+#include "demo/list_demo.hpp"
 #include "engine/app.hpp"
 #include "engine/clock.hpp"
 #include "engine/runner.hpp"
@@ -20,11 +21,11 @@ int usage(const char* why) {
                  "whisk: %s\n"
                  "usage: whisk --texts ja|en|zh-Hans|zh-Hant|ko\n"
                  "       whisk --gallery DIR\n"
-                 "       whisk [--demo] [--save PATH] [--settings FILE] [--lang LOCALE]\n"
+                 "       whisk [--demo [SCENE]] [--save PATH] [--settings FILE] [--lang LOCALE]\n"
                  "             [--platform android|ios|desktop]\n"
                  "       whisk --headless [--save PATH] [--settings FILE] [--lang LOCALE]\n"
                  "             [--platform NAME] [--clock YYYY-MM-DDTHH:MM:SS] [--seed N]\n"
-                 "             [--demo] --script FILE|-\n",
+                 "             [--demo [SCENE]] --script FILE|-\n",
                  why);
     return 2;
 }
@@ -35,14 +36,15 @@ int main(int argc, char** argv) {
     engine::AppOptions options;
     std::string script;
     std::string settings;
-    bool demo_scene = false;
+    std::string demo_scene;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
         if (a == "--headless") {
             options.headless = true;
         } else if (a == "--demo") {
-            demo_scene = true;
+            // An optional scene name follows: "Demo" (the showcase), "Demo2" or "DemoList".
+            demo_scene = i + 1 < argc && argv[i + 1][0] != '-' ? argv[++i] : "Demo";
         } else if (a == "--save") {
             const char* v = value();
             if (!v) return usage("--save needs a path");
@@ -91,10 +93,14 @@ int main(int argc, char** argv) {
     if (!script.empty() && !options.headless) return usage("--script runs with --headless");
     if (options.headless && script.empty()) return usage("--headless needs --script");
 
-    options.first_scene = demo_scene ? "Demo" : whisk::first_scene();
+    options.first_scene = demo_scene.empty() ? whisk::first_scene() : demo_scene;
     engine::App app(options);
     demo::install(app);
+    demo::install_list_demo(app);
     whisk::install(app, settings);
     whisk::install_text_commands(app);
+    if (!app.engine().has_scene(options.first_scene)) {
+        return usage(("there is no scene " + options.first_scene).c_str());
+    }
     return options.headless ? app.run_script(script) : app.run_window();
 }

@@ -1,0 +1,287 @@
+#include "game/guide/CharManager.hpp"
+
+#include <span>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/tween/tween.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/canvas.hpp"
+#include "game/catalogue/DateLoad.hpp"
+#include "game/catalogue/Language2.hpp"
+#include "game/guide/TextController.hpp"
+#include "game/shell/AudioManager.hpp"
+#include "game/ui/MySpriteManager.hpp"
+#include "game/ui/TweenBasic.hpp"
+
+namespace whisk {
+namespace {
+
+using engine::GameObject;
+namespace ui = engine::ui;
+
+void show(const engine::ObjectRef& o, bool on) {
+    if (o) o->set_active(on);
+}
+
+// From where the object stands, so a slide cut short turns back without a jump.
+void slide(engine::Component& owner, const engine::ObjectRef& o, engine::Vec3 to, float seconds) {
+    if (!o) return;
+    engine::tweens(owner.engine())
+        .move_local_to(*o.get(), to, {.duration = seconds, .ease = engine::Ease::easeOutQuad});
+}
+
+}  // namespace
+
+int CharManager::Char_Serect(int speaker, int variant, engine::Random& random) {
+    switch (speaker) {
+        case 1:
+        case 2:
+            if (variant == 0) return random.range(0, 3);
+            if (variant >= 5 && variant <= 10) return variant;
+            return 0;
+        case 3:
+            return 11;
+        case 4:
+            return 12;
+        case 5:
+            return 13;
+        case 6:
+        case 7:
+        case 11:
+            return Kuroneko;
+        default:
+            return -1;
+    }
+}
+
+bool CharManager::Syoki_Set(int nam, engine::GameObject& caller, bool bood) {
+    if (_serihu_Put) {
+        _boodOut = bood;
+        return false;
+    }
+    _serihu_Put = true;
+    show(_bood, true);
+    _callObj = caller.ref();
+    name_put("");
+    show(_charCanvas, true);
+    _charSet = nam;
+    const std::span<const int> script = DateLoad::Char_All[static_cast<size_t>(nam)];
+
+    const int n = Char_Serect(script[0], script[1], engine().random());
+    _charObj = n >= 0 ? _char[static_cast<size_t>(n)] : nullptr;
+    _kuroneko = n == Kuroneko;
+    _kutiAnimator = nullptr;
+    if (GameObject* portrait = _charObj.get()) {
+        portrait->set_active(true);
+        if (!_kuroneko) {
+            if (GameObject* kuti = portrait->find("Kao/Kuti")) {
+                _kutiAnimator = kuti->get<engine::Animator>();
+            }
+        }
+        Char_toji();
+        char_in();
+    }
+    if (!_boodOut) bood_in();
+
+    name_put(Language2::Gengo(script[0]));
+    std::vector<std::string> lines;
+    for (size_t i = 2; i < script.size(); ++i) {
+        lines.push_back(Language2::Gengo(script[i]));
+        // A cat's miaow comes with its own sound.
+        if (script[i] == 62 || script[i] == 79) {
+            if (AudioManager* audio = AudioManager::Instance()) audio->PlaySE("SE11");
+        }
+    }
+    if (_textController) _textController->Syoki_Set(std::move(lines));
+    invoke(_speed, [this] { serifu_start(); });
+    _boodOut = bood;
+    return true;
+}
+
+void CharManager::serifu_start() {
+    if (_textController) _textController->SetNextLine();
+}
+
+void CharManager::Btn_Exit() {
+    char_out();
+    if (!_boodOut) bood_out();
+    invoke(_speed, [this] { unvisible(); });
+}
+
+void CharManager::unvisible() {
+    _serihu_Put = false;
+    show(_charObj, false);
+    _charObj = nullptr;
+    _kutiAnimator = nullptr;
+    show(_charCanvas, false);
+    if (!_boodOut) show(_bood, false);
+    // Hidden first, so that the caller may ask for its next conversation at once.
+    const engine::ObjectRef caller = std::exchange(_callObj, nullptr);
+    if (caller) caller->send("CharSerifu_End");
+}
+
+void CharManager::char_in() {
+    if (_charObj) _charObj->transform().local_position = path0;
+    slide(*this, _charObj, path1, _speed);
+}
+
+void CharManager::char_out() {
+    slide(*this, _charObj, path0, _speed);
+}
+
+void CharManager::bood_in() {
+    if (_bood) _bood->transform().local_position = path2;
+    slide(*this, _bood, path3, _speed);
+}
+
+void CharManager::bood_out() {
+    slide(*this, _bood, path2, _speed);
+}
+
+void CharManager::Char_kuti() {
+    if (_kutiAnimator) _kutiAnimator->set_integer("Ugoki", 1);
+}
+
+void CharManager::Char_toji() {
+    if (_kutiAnimator) _kutiAnimator->set_integer("Ugoki", 0);
+}
+
+void CharManager::name_put(const std::string& name) {
+    if (_nameText) _nameText->text = name;
+    // Narration has no speaker: no empty plate over the board.
+    if (_nameBood) _nameBood->set_enabled(!name.empty());
+}
+
+// ---- the box ----
+
+namespace {
+
+engine::Sprite picture_of(std::string_view sheet, std::string_view name) {
+    const engine::SpriteSheet* atlas = MySpriteSheetManager::Resource(sheet);
+    const engine::Sprite* s = atlas ? atlas->find(name) : nullptr;
+    return s ? *s : engine::Sprite{};
+}
+
+const engine::Color kCocoa = engine::Color::rgb(0x5a3e2b);
+const engine::Color kCream = engine::Color::rgb(0xfffaf2);
+
+GameObject& stretched(GameObject& parent, std::string name) {
+    GameObject& o = ui::create(parent, std::move(name));
+    ui::rect_of(o).stretch();
+    return o;
+}
+
+ui::Text& label(GameObject& o, float size, engine::Color color) {
+    auto& t = o.add<ui::Text>("", size);
+    t.color = color;
+    t.raycast_target = false;
+    return t;
+}
+
+const char* portrait_sheet(int n) {
+    switch (n) {
+        case 11:
+            return "Char_Honya";
+        case 12:
+            return "Char_Interia";
+        case 13:
+            return "Char_Denki";
+        case CharManager::Kuroneko:
+            return "Char_Kuroneko";
+        default:
+            return "Char_Josyu";
+    }
+}
+
+// A bust whose face ("Kao") carries the mouth ("Kuti"): closed at Ugoki 0, talking at 1.
+GameObject& portrait(GameObject& layer, int n) {
+    const std::string sheet = portrait_sheet(n);
+    const std::string sprite = "Char_" + std::to_string(n) + "_Kuti";
+    GameObject& o = ui::create(layer, "Char" + std::to_string(n), {360, 480});
+    GameObject& kao = stretched(o, "Kao");
+    const engine::Sprite closed = picture_of(sheet, sprite + "0");
+    if (n == CharManager::Kuroneko) {
+        kao.add<ui::Image>(closed).raycast_target = false;
+    } else {
+        GameObject& kuti = stretched(kao, "Kuti");
+        kuti.add<ui::Image>(closed).raycast_target = false;
+        auto& mouth = kuti.add<engine::Animator>("Ugoki");
+        mouth.add_clip(0, engine::AnimationClip::pose(closed));
+        mouth.add_clip(
+            1, engine::AnimationClip::sequence({picture_of(sheet, sprite + "1"), closed}, 8));
+    }
+    o.set_active(false);
+    return o;
+}
+
+}  // namespace
+
+CharManager& CharBox_Put(engine::Engine& eng, int sort_order) {
+    GameObject& root = ui::create_canvas(eng, "CharManager", sort_order).object();
+    CharManager& box = root.add<CharManager>();
+    // The bust stands on the left with its lower edge behind the board, which sits at the
+    // bottom of the screen; both come from off the screen.
+    box.path0 = {-730, -170, 0};
+    box.path1 = {-170, -170, 0};
+    box.path2 = {0, -900, 0};
+    box.path3 = {0, -500, 0};
+
+    GameObject& layer = stretched(root, "CharCanvas");
+    for (int n = 0; n < CharManager::Char_Max; ++n) {
+        box._char[static_cast<size_t>(n)] = portrait(layer, n).ref();
+    }
+    layer.set_active(false);
+    box._charCanvas = layer.ref();
+
+    GameObject& bood = ui::create(root, "Bood", {700, 250}, box.path3.xy());
+    bood.add<ui::Image>(picture_of("Bood", "Bood"));
+    auto& tap = bood.add<ui::Button>();
+    tap.pressed_color = {0.95f, 0.93f, 0.9f, 1};
+    tap.bind(bood, "Btn_Put");
+    auto& typing = bood.add<TextController>();
+    box._bood = bood.ref();
+    box._textController = &typing;
+    typing._charManager = &box;
+
+    GameObject& serifu = ui::create(bood, "SerifuText", {624, 156}, {0, -14});
+    auto& line = label(serifu, 30, kCocoa);
+    line.line_spacing = 1.1f;
+    typing.uiText = &line;
+
+    GameObject& plate = ui::create(bood, "Bood_Name", {260, 68}, {-196, 124});
+    auto& plate_image = plate.add<ui::Image>(picture_of("Bood", "Bood_Name"));
+    plate_image.raycast_target = false;
+    box._nameBood = &plate_image;
+    auto& name = label(ui::create(plate, "NameText", {236, 60}, {0, -2}), 30, kCream);
+    name.h_align = engine::HAlign::Center;
+    name.v_align = engine::VAlign::Middle;
+    name.bold = true;
+    box._nameText = &name;
+
+    GameObject& next = ui::create(bood, "Bood_Next", {44, 36}, {252, -92});
+    next.add<ui::Image>(picture_of("Bood", "Bood_Next")).raycast_target = false;
+    auto& bob = next.add<TweenUpDown>();
+    bob.haba_UpDown = 10;
+    bob.speed = 1;
+    bob.tween_Loop = engine::Loop::loop;
+    next.set_active(false);
+    typing._nextImage = next.ref();
+
+    // The close mark is a button too: a tap there is a tap on the board.
+    GameObject& close = ui::create(bood, "BtnExit", {60, 60}, {302, 86});
+    auto& mark = close.add<ui::Text>("×", 44);
+    mark.color = kCocoa;
+    mark.bold = true;
+    mark.h_align = engine::HAlign::Center;
+    mark.v_align = engine::VAlign::Middle;
+    close.add<ui::Button>().bind(bood, "Btn_Put");
+    close.set_active(false);
+    typing._btnExit = close.ref();
+
+    bood.set_active(false);
+    return box;
+}
+
+}  // namespace whisk

@@ -55,7 +55,7 @@ int Device_Word(std::string_view locale) {
     return kEnglish;
 }
 
-LanguageStart Language_Serect_Syokai(int my_word_syokai, int my_word, std::string_view locale) {
+LanguageStart Syokai_Choice(int my_word_syokai, int my_word, std::string_view locale) {
     if (my_word_syokai != 1) return {Device_Word(locale), true};
     return {my_word, false};
 }

@@ -18,14 +18,14 @@ inline constexpr std::string_view kSyokaiLogLine = "初回言語設定";
 // Chinese 3, Korean 4, English and every other language 1.
 int Device_Word(std::string_view locale);
 
-// What Language_Serect_Syokai does when its scene starts, given the stored "My_Word_Syokai" and
+// What Language_Serect_Syokai chooses when its scene starts, given the stored "My_Word_Syokai" and
 // "My_Word" and the device's locale.
 struct LanguageStart {
     int Word = 0;         // the language to use, at once
     bool Choose = false;  // first start: store "My_Word_Syokai" = 1 and "My_Word" = Word, flush,
                           // and write the log line
 };
-LanguageStart Language_Serect_Syokai(int my_word_syokai, int my_word, std::string_view locale);
+LanguageStart Syokai_Choice(int my_word_syokai, int my_word, std::string_view locale);
 
 // The Language1 label that a Word1 or Word2 element shows, read from its object name: the number
 // after the first "_" ("Label_37" gives 37); nothing when no number follows.

@@ -1,6 +1,7 @@
 #pragma once
-// The logo scene: the maker's logo shows for a moment, the language is chosen on the first start,
-// the advert service is asked for its first advert and banner, and then the title loads.
+// The logo scene: the maker's logo shows for a moment, the advert service is asked for its first
+// advert and banner, and then the title loads. The scene's Language_Serect_Syokai settles the
+// language meanwhile.
 #include "engine/object.hpp"
 
 namespace whisk {
@@ -15,7 +16,6 @@ class LogoMangaer : public engine::Component {
     void update() override;
 
   private:
-    void language_start();
     float shown_ = 0;
 };
 

@@ -13,6 +13,8 @@
 #include "engine/ui/graphic.hpp"
 #include "engine/ui/text.hpp"
 #include "game/catalogue/Language1.hpp"
+#include "game/catalogue/Language_Serect_Manager.hpp"
+#include "game/catalogue/Language_Serect_Syokai.hpp"
 #include "game/shell/AndroidExit.hpp"
 #include "game/shell/AudioManager.hpp"
 #include "game/shell/AudioPlayer.hpp"
@@ -101,6 +103,8 @@ void build_logo(engine::Engine& eng, const Context& ctx) {
     full_screen(canvas, "Haikei").add<ui::Image>().color = kCream;
     picture(ui::create(canvas, "Logo_Splash", {480, 480}, {0, 40}), "Title", "Logo_Splash");
     eng.create("LogoMangaer").add<LogoMangaer>();
+    // The language is settled here, before the title builds its texts.
+    eng.create("Language_Serect_Syokai").add<Language_Serect_Syokai>();
 }
 
 void build_title(engine::Engine& eng, const Context& ctx) {
@@ -134,6 +138,8 @@ void build_title(engine::Engine& eng, const Context& ctx) {
 
     GameObject& loading = loading_indicator(canvas, {0, -556});
     manager.add<TitleManager>(loading.ref(), root.ref());
+
+    build_language_panel(eng, canvas, *ctx.audio, ctx.clips->find("SE0"));
 }
 
 void build_loding(engine::Engine& eng, const Context& ctx) {

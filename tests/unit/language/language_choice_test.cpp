@@ -24,20 +24,20 @@ TEST(DeviceWord, MapsTheDeviceLocale) {
 }
 
 TEST(FirstStart, ChoosesFromTheDeviceAndAppliesAtOnce) {
-    const auto traditional = whisk::Language_Serect_Syokai(0, 0, "zh-Hant-TW");
+    const auto traditional = whisk::Syokai_Choice(0, 0, "zh-Hant-TW");
     EXPECT_TRUE(traditional.Choose);
     EXPECT_EQ(traditional.Word, 3);
 
-    const auto french = whisk::Language_Serect_Syokai(0, 0, "fr-FR");
+    const auto french = whisk::Syokai_Choice(0, 0, "fr-FR");
     EXPECT_TRUE(french.Choose);
     EXPECT_EQ(french.Word, 1);
 
     // Anything but 1 in "My_Word_Syokai" counts as not chosen yet.
-    EXPECT_TRUE(whisk::Language_Serect_Syokai(2, 4, "ko-KR").Choose);
+    EXPECT_TRUE(whisk::Syokai_Choice(2, 4, "ko-KR").Choose);
 }
 
 TEST(FirstStart, SecondStartIgnoresTheDevice) {
-    const auto start = whisk::Language_Serect_Syokai(1, 4, "ja-JP");
+    const auto start = whisk::Syokai_Choice(1, 4, "ja-JP");
     EXPECT_FALSE(start.Choose);
     EXPECT_EQ(start.Word, 4);
 }
@@ -69,7 +69,7 @@ TEST_F(WordElement, NameWithoutANumberShowsNull) {
 }
 
 TEST_F(WordElement, DamagedStoredLanguageShowsNothing) {
-    const auto start = whisk::Language_Serect_Syokai(1, 9, "ja-JP");
+    const auto start = whisk::Syokai_Choice(1, 9, "ja-JP");
     DateManager::Word = start.Word;
     EXPECT_EQ(whisk::Word_Text("Label_1"), "");
     EXPECT_EQ(whisk::language_lookup("Language2", 25, start.Word), "");

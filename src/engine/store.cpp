@@ -37,6 +37,9 @@ void KeyValueStore::set_string(std::string_view key, std::string_view value) {
 
 void KeyValueStore::set(std::string_view key, StoreValue value) {
     observe_set(key, value);
+    // A value the store already holds (flushed, or pending) needs no write: a full save of a
+    // state that changed in two places writes two keys.
+    if (auto it = values_.find(key); it != values_.end() && it->second == value) return;
     values_.insert_or_assign(std::string(key), value);
     pending_.insert_or_assign(std::string(key), std::move(value));
 }

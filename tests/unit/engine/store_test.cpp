@@ -159,3 +159,20 @@ TEST(Store, FormatsValuesAsTheRunnerPrintsThem) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Store, ASetOfTheHeldValueWritesNothingButIsStillRecorded) {
+    engine::MemoryStore s;
+    s.set_int("a", 1);
+    s.flush();
+    s.set_int("a", 1);
+    s.set_float("f", 0.f);
+    s.set_int("f", 0);  // another kind is a change
+    EXPECT_EQ(s.pending(), 1u);  // only "f"
+    EXPECT_EQ(s.set_keys(), (std::vector<std::string>{"a", "a", "f", "f"}));
+    EXPECT_EQ(s.get_int("f"), 0);
+    EXPECT_EQ(s.get_float("f", 9.f), 9.f);
+}
+
+}  // namespace

@@ -245,7 +245,7 @@ CharManager& CharBox_Put(engine::Engine& eng, int sort_order) {
     box._textController = &typing;
     typing._charManager = &box;
 
-    GameObject& serifu = ui::create(bood, "SerifuText", {624, 156}, {0, -14});
+    GameObject& serifu = ui::create(bood, "SerifuText", {600, 150}, {0, -8});
     auto& line = label(serifu, 30, kCocoa);
     line.line_spacing = 1.1f;
     typing.uiText = &line;
@@ -260,7 +260,7 @@ CharManager& CharBox_Put(engine::Engine& eng, int sort_order) {
     name.bold = true;
     box._nameText = &name;
 
-    GameObject& next = ui::create(bood, "Bood_Next", {44, 36}, {252, -92});
+    GameObject& next = ui::create(bood, "Bood_Next", {44, 36}, {252, -72});
     next.add<ui::Image>(picture_of("Bood", "Bood_Next")).raycast_target = false;
     auto& bob = next.add<TweenUpDown>();
     bob.haba_UpDown = 10;
@@ -270,8 +270,8 @@ CharManager& CharBox_Put(engine::Engine& eng, int sort_order) {
     typing._nextImage = next.ref();
 
     // The close mark is a button too: a tap there is a tap on the board.
-    GameObject& close = ui::create(bood, "BtnExit", {60, 60}, {302, 86});
-    auto& mark = close.add<ui::Text>("×", 44);
+    GameObject& close = ui::create(bood, "BtnExit", {60, 60}, {284, 70});
+    auto& mark = close.add<ui::Text>("×", 40);
     mark.color = kCocoa;
     mark.bold = true;
     mark.h_align = engine::HAlign::Center;

@@ -15,6 +15,7 @@
 #include "game/catalogue/Language1.hpp"
 #include "game/catalogue/Language_Serect_Manager.hpp"
 #include "game/catalogue/Language_Serect_Syokai.hpp"
+#include "game/guide/CharManager.hpp"
 #include "game/shell/AndroidExit.hpp"
 #include "game/shell/AudioManager.hpp"
 #include "game/shell/AudioPlayer.hpp"
@@ -26,6 +27,7 @@
 #include "game/shell/LodingManager.hpp"
 #include "game/shell/LogoMangaer.hpp"
 #include "game/shell/TitleManager.hpp"
+#include "game/ui/FadeScript.hpp"
 #include "game/ui/MySpriteManager.hpp"
 
 namespace whisk {
@@ -163,7 +165,22 @@ void build_story(engine::Engine& eng, const Context& ctx) {
         o.set_active(false);
         haikei[static_cast<size_t>(i)] = o.ref();
     }
-    eng.create("GameMangaer").add<GameMangaer>(haikei);
+    CharManager& box = CharBox_Put(eng);
+    // The cover that ends the story: it darkens the screen, shows the paws and goes to the game.
+    auto& cover_canvas = ui::create_canvas(eng, "FadeCanvas", 100).object();
+    GameObject& cover = full_screen(cover_canvas, "FadeIN");
+    cover.add<ui::Image>().color = Color::rgb(0x5a3e2b, 0);
+    auto& fade = cover.add<FadeIN>();
+    fade._color = kBrown;
+    fade._nam = 1;
+    GameObject& loading = loading_indicator(cover, {0, -556});
+    loading.set_active(false);
+    fade._load = loading.ref();
+
+    auto& story = eng.create("GameMangaer").add<GameMangaer>(haikei);
+    story._charManager = &box;
+    story._fadeIN_Obj = cover.ref();
+    story._fadeIN = &fade;
 }
 
 // A piece of the café room in the world, placed by its sprite's pivot (world units: 100 screen

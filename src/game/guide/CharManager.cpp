@@ -245,9 +245,12 @@ CharManager& CharBox_Put(engine::Engine& eng, int sort_order) {
     box._textController = &typing;
     typing._charManager = &box;
 
-    GameObject& serifu = ui::create(bood, "SerifuText", {600, 150}, {0, -8});
+    GameObject& serifu = ui::create(bood, "SerifuText", {600, 156}, {0, -10});
     auto& line = label(serifu, 30, kCocoa);
     line.line_spacing = 1.1f;
+    // A line of four rows still fits the board, a little smaller.
+    line.best_fit = true;
+    line.min_size = 22;
     typing.uiText = &line;
 
     GameObject& plate = ui::create(bood, "Bood_Name", {260, 68}, {-196, 124});

@@ -73,7 +73,7 @@ void GameMangaer::serifu(int nam) {
 }
 
 engine::Routine GameMangaer::serifu_later(int nam) {
-    co_await engine::until([box = _charManager] { return !box || !box->_serihu_Put; });
+    co_await engine::until([this] { return !_charManager || !_charManager->_serihu_Put; });
     serifu(nam);
 }
 

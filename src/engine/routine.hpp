@@ -8,6 +8,7 @@
 //   start_routine(run());
 //
 // A routine ends with its owner: when the component is destroyed or its object is deactivated.
+// Keep temporaries with owning members out of co_await expressions: GCC 12 destroys them twice.
 #include <coroutine>
 #include <functional>
 #include <utility>
@@ -82,12 +83,14 @@ struct SecondsAwaiter {
     void await_resume() const noexcept {}
 };
 
+template <typename F>
 struct UntilAwaiter {
-    std::function<bool()> condition;
-    bool await_ready() const { return condition(); }
-    void await_suspend(Routine::Handle h) {
+    F* condition;  // the caller's named condition, alive in the routine's frame
+    bool await_ready() const { return (*condition)(); }
+    void await_suspend(Routine::Handle h) const {
         h.promise().wait = Routine::promise_type::Wait::Until;
-        h.promise().until = std::move(condition);
+        F* c = condition;
+        h.promise().until = [c] { return (*c)(); };
     }
     void await_resume() const noexcept {}
 };
@@ -99,9 +102,19 @@ inline detail::FrameAwaiter next_frame() { return {}; }
 inline detail::SecondsAwaiter seconds(float s) { return {s, false}; }
 // Waits the given seconds of real time.
 inline detail::SecondsAwaiter real_seconds(float s) { return {s, true}; }
-// Waits, checking once a frame, until the condition holds.
-inline detail::UntilAwaiter until(std::function<bool()> condition) {
-    return {std::move(condition)};
+// Waits, checking once a frame, until the condition holds. The condition is a named callable
+// that lives in the routine:
+//
+//   auto box_free = [this] { return !box_->showing(); };
+//   co_await engine::until(box_free);
+//
+// GCC 12 destroys a temporary written inside a co_await expression twice, so a lambda written in
+// place (with captures that own something) would be freed twice; an rvalue is refused here.
+template <typename F>
+detail::UntilAwaiter<F> until(F& condition) {
+    return {&condition};
 }
+template <typename F>
+void until(const F&& condition) = delete;
 
 }  // namespace engine

@@ -73,7 +73,8 @@ void GameMangaer::serifu(int nam) {
 }
 
 engine::Routine GameMangaer::serifu_later(int nam) {
-    co_await engine::until([this] { return !_charManager || !_charManager->_serihu_Put; });
+    auto box_free = [this] { return !_charManager || !_charManager->_serihu_Put; };
+    co_await engine::until(box_free);
     serifu(nam);
 }
 

@@ -243,3 +243,44 @@ TEST_F(ObjectModel, FigureCopyLeavesBehavioursOut) {
 }
 
 }  // namespace
+
+namespace {
+
+struct Counted {
+    static inline int live = 0;
+    Counted() { ++live; }
+    Counted(const Counted&) { ++live; }
+    ~Counted() { --live; }
+};
+
+class Waiter : public Component {
+public:
+    int checks = 0;
+    bool resumed = false;
+
+protected:
+    void start() override { start_routine(run()); }
+    engine::Routine run() {
+        Counted owned;
+        auto ready = [owned, this] { return ++checks > 2; };
+        co_await engine::until(ready);
+        resumed = true;
+    }
+};
+
+TEST(Routines, WaitUntilChecksOnceAFrameAndFreesItsConditionOnce) {
+    {
+        Engine eng;
+        auto& w = eng.create("W").add<Waiter>();
+        eng.step(0.016f);  // start: the first check
+        EXPECT_EQ(w.checks, 1);
+        EXPECT_FALSE(w.resumed);
+        eng.step(0.016f);
+        eng.step(0.016f);
+        EXPECT_TRUE(w.resumed);
+        EXPECT_EQ(w.checks, 3);
+    }
+    EXPECT_EQ(Counted::live, 0);
+}
+
+}  // namespace

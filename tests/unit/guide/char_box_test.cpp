@@ -14,7 +14,7 @@
 #include "game/guide/TextController.hpp"
 #include "game/shell/AudioManager.hpp"
 #include "game/shell/DateManager.hpp"
-#include "unit/shell/shell_game.hpp"
+#include "support/shell_game.hpp"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "game/guide/CharManager.hpp"
 #include "game/shell/DateManager.hpp"
-#include "unit/shell/shell_game.hpp"
+#include "support/shell_game.hpp"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "game/shell/AudioManager.hpp"
 #include "game/shell/AudioPlayer.hpp"
 #include "game/shell/DateManager.hpp"
-#include "shell_game.hpp"
+#include "support/shell_game.hpp"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/shell/DateManager.hpp"
-#include "shell_game.hpp"
+#include "support/shell_game.hpp"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "game/shell/DateManager.hpp"
 #include "game/shell/FadeManager.hpp"
 #include "game/shell/TitleManager.hpp"
-#include "shell_game.hpp"
+#include "support/shell_game.hpp"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "engine/app.hpp"
 #include "engine/gfx/camera.hpp"
 #include "game/catalogue/Language1.hpp"
+#include "game/ui/Palette.hpp"
 
 namespace demo {
 namespace {
@@ -30,15 +31,15 @@ class ListDemo : public engine::Component {
 void build(engine::Engine& eng) {
     GameObject& cam = eng.create("Main Camera");
     cam.set_tag(engine::Camera::kMainTag);
-    cam.add<engine::Camera>().background = Color::rgb(0xf6e6cf);
+    cam.add<engine::Camera>().background = Color::rgb(whisk::palette::CreamDeep);
 
     GameObject& canvas = ui::create_canvas(eng, "Canvas").object();
     GameObject& header = ui::create(canvas, "Header", {720, 120}, {0, 580});
-    header.add<ui::Image>().color = Color::rgb(0xd9a066);
+    header.add<ui::Image>().color = Color::rgb(whisk::palette::Caramel);
     GameObject& title = ui::create(header, "Title", {680, 100});
     ui::Text& t = title.add<ui::Text>("Shop", 48);
     t.bold = true;
-    t.color = Color::rgb(0xfffaf2);
+    t.color = Color::rgb(whisk::palette::CreamLight);
     t.h_align = engine::HAlign::Center;
     t.v_align = engine::VAlign::Middle;
     t.language = engine::kTextEnglish;
@@ -50,8 +51,8 @@ void build(engine::Engine& eng) {
     frame
         .add<ui::Image>(whisk::PanelSprite({.width = int(size.x) + 24,
                                             .height = int(size.y) + 24,
-                                            .fill = 0xfbf3e6,
-                                            .line = 0xa8754c,
+                                            .fill = whisk::palette::Cream,
+                                            .line = whisk::palette::WoodMid,
                                             .radius = 30}))
         .raycast_target = false;
     CreateShopItemList(canvas, size, at);

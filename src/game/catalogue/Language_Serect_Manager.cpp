@@ -10,6 +10,7 @@
 #include "game/shell/AudioPlayer.hpp"
 #include "game/shell/DateManager.hpp"
 #include "game/ui/MySpriteManager.hpp"
+#include "game/ui/Palette.hpp"
 
 namespace whisk {
 
@@ -59,8 +60,8 @@ using engine::GameObject;
 using engine::Vec2;
 namespace ui = engine::ui;
 
-const Color kCream = Color::rgb(0xfbf3e6);
-const Color kBoardCream = Color::rgb(0xfffaf2);
+const Color kCream = Color::rgb(palette::Cream);
+const Color kBoardCream = Color::rgb(palette::CreamLight);
 
 // The dialogue board (700 x 250) is cut into three rows: its top and bottom 80 pixels, with the
 // rounded frame's corners and the paw print, and the 90 pixels between them, five stitches of the
@@ -162,7 +163,7 @@ Language_Serect_Manager& build_language_panel(engine::Engine& eng, GameObject& t
 
     // Across from the sound switch; only the globe shows, the clear square takes the taps.
     GameObject& open = ui::create(title_canvas, "Btn_Open", {96, 96}, {-292, 572});
-    open.add<ui::Image>().color = Color::rgb(0xfffaf2, 0);
+    open.add<ui::Image>().color = Color::rgb(palette::CreamLight, 0);
     caption(ui::create(open, "Mark", {80, 80}), "🌐", 56);
     button(open, sound, manager, "Btn_Open");
 
@@ -170,7 +171,7 @@ Language_Serect_Manager& build_language_panel(engine::Engine& eng, GameObject& t
     GameObject& panel = ui::create_canvas(eng, "Language_Serect", 10).object();
     panel.set_active(false);
     // Dims the title and keeps its buttons from being pressed while the panel is open.
-    panel.create_child("Cover").add<ui::InputBlocker>().color = Color::rgb(0x5a3e2b, 0.55f);
+    panel.create_child("Cover").add<ui::InputBlocker>().color = Color::rgb(palette::Cocoa, 0.55f);
     GameObject& card = board(panel, picture("Bood", "Bood"), {0, 20});
 
     std::vector<engine::ObjectRef> marks;

@@ -13,6 +13,7 @@
 #include "game/guide/TextController.hpp"
 #include "game/shell/AudioManager.hpp"
 #include "game/ui/MySpriteManager.hpp"
+#include "game/ui/Palette.hpp"
 #include "game/ui/TweenBasic.hpp"
 
 namespace whisk {
@@ -164,8 +165,8 @@ engine::Sprite picture_of(std::string_view sheet, std::string_view name) {
     return s ? *s : engine::Sprite{};
 }
 
-const engine::Color kCocoa = engine::Color::rgb(0x5a3e2b);
-const engine::Color kCream = engine::Color::rgb(0xfffaf2);
+const engine::Color kCocoa = engine::Color::rgb(palette::Cocoa);
+const engine::Color kCream = engine::Color::rgb(palette::CreamLight);
 
 GameObject& stretched(GameObject& parent, std::string name) {
     GameObject& o = ui::create(parent, std::move(name));

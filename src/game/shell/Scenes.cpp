@@ -29,6 +29,7 @@
 #include "game/shell/TitleManager.hpp"
 #include "game/ui/FadeScript.hpp"
 #include "game/ui/MySpriteManager.hpp"
+#include "game/ui/Palette.hpp"
 
 namespace whisk {
 namespace {
@@ -38,8 +39,8 @@ using engine::GameObject;
 using engine::Vec2;
 namespace ui = engine::ui;
 
-const Color kCream = Color::rgb(0xfbf3e6);
-const Color kBrown = Color::rgb(0x5a3e2b);
+const Color kCream = Color::rgb(palette::Cream);
+const Color kBrown = Color::rgb(palette::Cocoa);
 
 // A sprite of a built sheet, or none (a plain colour where it is shown).
 engine::Sprite picture_of(std::string_view sheet, std::string_view name) {
@@ -129,7 +130,7 @@ void build_title(engine::Engine& eng, const Context& ctx) {
 
     GameObject& sound = ui::create(canvas, "BtnSnd", {96, 96}, {292, 572});
     // Only the speaker shows; the clear square around it takes the taps.
-    sound.add<ui::Image>().color = Color::rgb(0xfffaf2, 0);
+    sound.add<ui::Image>().color = Color::rgb(palette::CreamLight, 0);
     label(ui::create(sound, "Mark", {80, 80}), "", 56, kBrown);
     sound.add<ui::Toggle>().bind(sound, "BtnOn");
     sound.add<BtnSnd>();
@@ -169,7 +170,7 @@ void build_story(engine::Engine& eng, const Context& ctx) {
     // The cover that ends the story: it darkens the screen, shows the paws and goes to the game.
     auto& cover_canvas = ui::create_canvas(eng, "FadeCanvas", 100).object();
     GameObject& cover = full_screen(cover_canvas, "FadeIN");
-    cover.add<ui::Image>().color = Color::rgb(0x5a3e2b, 0);
+    cover.add<ui::Image>().color = Color::rgb(palette::Cocoa, 0);
     auto& fade = cover.add<FadeIN>();
     fade._color = kBrown;
     fade._nam = 1;

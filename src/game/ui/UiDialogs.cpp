@@ -14,6 +14,7 @@
 #include "engine/ui/graphic.hpp"
 #include "engine/ui/text.hpp"
 #include "game/ui/AlertView.hpp"
+#include "game/ui/Palette.hpp"
 
 namespace whisk {
 namespace {
@@ -22,13 +23,6 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
 namespace ui = engine::ui;
-
-constexpr uint32_t kCocoa = 0x5a3e2b;
-constexpr uint32_t kCream = 0xfffaf2;
-constexpr uint32_t kCreamDeep = 0xf6e6cf;
-constexpr uint32_t kCaramel = 0xd9a066;
-constexpr uint32_t kCaramelDeep = 0xb97a45;
-constexpr uint32_t kWoodLight = 0xc89468;
 
 std::string hex(uint32_t rgb) {
     char buf[8];
@@ -111,7 +105,7 @@ std::shared_ptr<GameObject> build_dialog(bool titled) {
     root->add<ui::Canvas>().sort_order = kDialogSortOrder;
     Dialog& dialog = root->add<Dialog>();
 
-    ui::create(*root, "Blocker").add<ui::InputBlocker>().color = Color::rgb(kCocoa, 0.4f);
+    ui::create(*root, "Blocker").add<ui::InputBlocker>().color = Color::rgb(palette::Cocoa, 0.4f);
 
     const int margin = 28;
     GameObject& shadow =
@@ -123,30 +117,32 @@ std::shared_ptr<GameObject> build_dialog(bool titled) {
 
     const float top = h / 2.f;
     if (titled) {
-        dialog.titleLabel = &label(panel, "Title", {584, 64}, {0, top - 72}, 40, kCocoa, true);
-        dialog.messageLabel = &label(panel, "Message", {584, 170}, {0, 20}, 28, kCocoa, false);
+        dialog.titleLabel =
+            &label(panel, "Title", {584, 64}, {0, top - 72}, 40, palette::Cocoa, true);
+        dialog.messageLabel =
+            &label(panel, "Message", {584, 170}, {0, 20}, 28, palette::Cocoa, false);
     } else {
         dialog.messageLabel =
-            &label(panel, "Message", {584, 220}, {0, top - 150}, 28, kCocoa, false);
+            &label(panel, "Message", {584, 220}, {0, top - 150}, 28, palette::Cocoa, false);
     }
 
     GameObject& row = ui::create(panel, "Buttons", {584, 96}, {0, -top + 88});
     ButtonParts cancel = dialog_button(row, *root, "CancelButton",
                                        {.width = 240,
                                         .height = 96,
-                                        .fill = kCreamDeep,
+                                        .fill = palette::CreamDeep,
                                         .line_width = 3,
                                         .radius = 22,
-                                        .lip = kWoodLight},
-                                       kCocoa, "OnPressCancelButton");
+                                        .lip = palette::WoodLight},
+                                       palette::Cocoa, "OnPressCancelButton");
     ButtonParts ok = dialog_button(row, *root, "OKButton",
                                    {.width = 240,
                                     .height = 96,
-                                    .fill = kCaramel,
+                                    .fill = palette::Caramel,
                                     .line_width = 3,
                                     .radius = 22,
-                                    .lip = kCaramelDeep},
-                                   kCream, "OnPressOKButton");
+                                    .lip = palette::CaramelDeep},
+                                   palette::CreamLight, "OnPressOKButton");
     dialog.cancelButton = cancel.button;
     dialog.cancelButtonLabel = cancel.label;
     dialog.okButton = ok.button;
@@ -188,7 +184,7 @@ engine::Sprite ShadowSprite(int width, int height, float radius, int margin) {
         "<feGaussianBlur stdDeviation='" +
         num(float(margin) / 2.5f) + "'/></filter>";
     svg += rounded(float(margin), float(margin), float(width), float(height), radius,
-                   "fill='" + hex(kCocoa) + "' fill-opacity='0.18' filter='url(#soft)'");
+                   "fill='" + hex(palette::Cocoa) + "' fill-opacity='0.18' filter='url(#soft)'");
     svg += "</svg>";
     return sprite_of_svg(svg, w, h);
 }

@@ -6,6 +6,7 @@
 
 #include "engine/engine.hpp"
 #include "engine/gfx/sprite.hpp"
+#include "game/ui/Palette.hpp"
 
 namespace whisk {
 
@@ -17,8 +18,8 @@ void install_dialogs(engine::Engine& engine);
 
 struct PanelLook {
     int width = 100, height = 100;  // canvas pixels
-    uint32_t fill = 0xfffaf2;
-    uint32_t line = 0x5a3e2b;
+    uint32_t fill = palette::CreamLight;
+    uint32_t line = palette::Cocoa;
     float line_width = 4;
     float radius = 24;
     // A darker band along the bottom edge, as a button's lip; 0 for none.

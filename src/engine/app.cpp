@@ -48,6 +48,8 @@ App::~App() {
 }
 
 bool App::open_window() {
+    // The screen may sleep until the game asks to keep it awake (SDL would keep it awake always).
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         log("cannot start the display: ", SDL_GetError());
         return false;
@@ -182,6 +184,14 @@ void App::frame(float seconds) {
         window_renderer_->render(drawing_);
         SDL_RenderPresent(renderer_);
     }
+    if (window_) keep_screen_awake(engine_->device().keep_awake());
+}
+
+void App::keep_screen_awake(bool on) {
+    if (on == screen_kept_awake_) return;
+    screen_kept_awake_ = on;
+    if (on) SDL_DisableScreenSaver();
+    else SDL_EnableScreenSaver();
 }
 
 Image App::capture() {

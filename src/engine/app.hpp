@@ -63,6 +63,8 @@ class App {
 
   private:
     void handle_events();
+    // Follows the device's keep-awake setting (the game sets it when its state loads).
+    void keep_screen_awake(bool on);
     bool open_window();
     Vec2 finger_point(float x, float y) const;
 
@@ -80,6 +82,7 @@ class App {
     bool text_input_ = false;
     bool sdl_ = false;
     bool quit_notified_ = false;
+    bool screen_kept_awake_ = false;
 };
 
 }  // namespace engine

@@ -356,7 +356,15 @@ bool GameObject::broadcast(std::string_view op, const Value& arg) {
 }
 
 std::shared_ptr<GameObject> GameObject::clone(bool with_behaviours) const {
+    CloneMap copies;
+    auto copy = copy_tree(with_behaviours, copies);
+    copy->each_component_in_tree([&](Component& c) { c.remap_references(copies); });
+    return copy;
+}
+
+std::shared_ptr<GameObject> GameObject::copy_tree(bool with_behaviours, CloneMap& copies) const {
     auto copy = make(name_);
+    copies.add(this, copy.get());
     copy->tag_ = tag_;
     copy->active_ = active_;
     copy->transform_.local_position = transform_.local_position;
@@ -366,16 +374,38 @@ std::shared_ptr<GameObject> GameObject::clone(bool with_behaviours) const {
         if (c->destroyed_ || (!with_behaviours && c->is_behaviour())) continue;
         if (auto cc = c->clone()) {
             cc->object_ = copy.get();
+            copies.add(c.get(), cc.get());
             copy->components_.push_back(std::move(cc));
         }
     }
     for (const auto& ch : children_) {
         if (ch->destroyed_) continue;
-        auto cc = ch->clone(with_behaviours);
+        auto cc = ch->copy_tree(with_behaviours, copies);
         cc->parent_ = copy.get();
         copy->children_.push_back(std::move(cc));
     }
     return copy;
+}
+
+void GameObject::each_component_in_tree(const std::function<void(Component&)>& fn) {
+    for (const auto& c : components_) fn(*c);
+    for (const auto& ch : children_) ch->each_component_in_tree(fn);
+}
+
+// ---- CloneMap ----
+
+GameObject* CloneMap::copy_of(const GameObject* original) const {
+    auto it = objects_.find(original);
+    return it == objects_.end() ? nullptr : it->second;
+}
+
+Component* CloneMap::copy_of(const Component* original) const {
+    auto it = components_.find(original);
+    return it == components_.end() ? nullptr : it->second;
+}
+
+void CloneMap::remap(ObjectRef& ref) const {
+    if (GameObject* o = copy_of(ref.get())) ref = ObjectRef(o);
 }
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -21,6 +22,7 @@ namespace engine {
 class Engine;
 class GameObject;
 class Component;
+class CloneMap;
 
 // Local position, scale and rotation about z (degrees); world values go through the parents.
 class Transform {
@@ -92,6 +94,9 @@ public:
 
     // A copy for GameObject::clone; components that cannot be copied return null and are left out.
     virtual std::shared_ptr<Component> clone() const { return nullptr; }
+    // Called on each copy once the whole tree is copied: a reference to something inside the
+    // copied tree is turned to its copy there (a copied button then works its own copy).
+    virtual void remap_references(const CloneMap& /*copies*/) {}
     // Behaviours are left out of a figure copy (GameObject::clone(false)): only looks are copied.
     virtual bool is_behaviour() const { return true; }
 
@@ -143,6 +148,26 @@ public:
 
 private:
     std::weak_ptr<Component> ptr_;
+};
+
+// From the originals of a copied tree to their copies.
+class CloneMap {
+public:
+    void add(const GameObject* original, GameObject* copy) { objects_[original] = copy; }
+    void add(const Component* original, Component* copy) { components_[original] = copy; }
+    GameObject* copy_of(const GameObject* original) const;
+    Component* copy_of(const Component* original) const;
+
+    // Points a reference at the copy of its target when the target was copied too.
+    void remap(ObjectRef& ref) const;
+    template <typename T>
+    void remap(Ref<T>& ref) const {
+        if (Component* c = copy_of(ref.get())) ref = Ref<T>(static_cast<T*>(c));
+    }
+
+private:
+    std::unordered_map<const GameObject*, GameObject*> objects_;
+    std::unordered_map<const Component*, Component*> components_;
 };
 
 class GameObject : public std::enable_shared_from_this<GameObject> {
@@ -207,6 +232,7 @@ public:
     bool broadcast(std::string_view op, const Value& arg = {});
 
     // A copy of this object and its children. Without behaviours, only the looks are copied.
+    // References inside the copied tree are turned to the copies (Component::remap_references).
     std::shared_ptr<GameObject> clone(bool with_behaviours = true) const;
 
     ObjectRef ref() const { return ObjectRef(this); }
@@ -223,6 +249,8 @@ private:
     void deactivate_components();
     void mark_destroyed();
     GameObject* root() const;
+    std::shared_ptr<GameObject> copy_tree(bool with_behaviours, CloneMap& copies) const;
+    void each_component_in_tree(const std::function<void(Component&)>& fn);
 
     std::string name_;
     std::string tag_;

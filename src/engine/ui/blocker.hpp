@@ -36,6 +36,7 @@ class HoleMask : public Graphic {
     bool hit(Vec2 local) const override;
     void paint(PaintContext& ctx) override;
     std::shared_ptr<Component> clone() const override { return std::make_shared<HoleMask>(*this); }
+    void remap_references(const CloneMap& copies) override { copies.remap(around); }
 
   protected:
     void awake() override;

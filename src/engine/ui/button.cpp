@@ -177,4 +177,18 @@ Toggle* ToggleGroup::active_toggle() const {
     return nullptr;
 }
 
+void Selectable::remap_references(const CloneMap& copies) { copies.remap(target_graphic); }
+
+void Button::remap_references(const CloneMap& copies) {
+    Selectable::remap_references(copies);
+    for (Binding& b : bindings_) copies.remap(b.target);
+}
+
+void Toggle::remap_references(const CloneMap& copies) {
+    Selectable::remap_references(copies);
+    copies.remap(check_mark);
+    copies.remap(group_);
+    for (Binding& b : bindings_) copies.remap(b.target);
+}
+
 }  // namespace engine::ui

@@ -37,6 +37,7 @@ class Selectable : public Component,
     void on_pointer_up(const PointerEvent& e) override;
     void on_pointer_enter(const PointerEvent& e) override;
     void on_pointer_exit(const PointerEvent& e) override;
+    void remap_references(const CloneMap& copies) override;
 
   protected:
     void late_update() override;
@@ -67,6 +68,7 @@ class Button : public Selectable, public PointerClickHandler {
     void click();
     void on_pointer_click(const PointerEvent& e) override;
     std::shared_ptr<Component> clone() const override { return std::make_shared<Button>(*this); }
+    void remap_references(const CloneMap& copies) override;
 
   private:
     std::vector<Binding> bindings_;
@@ -96,6 +98,7 @@ class Toggle : public Selectable, public PointerClickHandler {
 
     void on_pointer_click(const PointerEvent& e) override;
     std::shared_ptr<Component> clone() const override { return std::make_shared<Toggle>(*this); }
+    void remap_references(const CloneMap& copies) override;
 
   protected:
     void awake() override;

@@ -125,4 +125,9 @@ std::shared_ptr<Component> InputField::clone() const {
     return c;
 }
 
+void InputField::remap_references(const CloneMap& copies) {
+    copies.remap(text_component);
+    copies.remap(placeholder);
+}
+
 }  // namespace engine::ui

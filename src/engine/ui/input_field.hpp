@@ -33,6 +33,7 @@ class InputField : public Selectable, public PointerClickHandler {
 
     void on_pointer_click(const PointerEvent& e) override;
     std::shared_ptr<Component> clone() const override;
+    void remap_references(const CloneMap& copies) override;
 
   protected:
     void update() override;

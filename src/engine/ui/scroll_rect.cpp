@@ -244,4 +244,9 @@ std::shared_ptr<Component> ScrollRect::clone() const {
     return c;
 }
 
+void ScrollRect::remap_references(const CloneMap& copies) {
+    copies.remap(content);
+    copies.remap(viewport);
+}
+
 }  // namespace engine::ui

@@ -49,6 +49,7 @@ class ScrollRect : public Component,
     void on_drag(const PointerEvent& e) override;
     void on_end_drag(const PointerEvent& e) override;
     std::shared_ptr<Component> clone() const override;
+    void remap_references(const CloneMap& copies) override;
 
   protected:
     void late_update() override;

@@ -18,24 +18,6 @@ float round_half_even(float v) {
     return std::nearbyint(v);
 }
 
-// The graphic of `copy` that stands where `part` stands in `original`: a copied object's
-// references still point into what it was copied from.
-engine::ui::Graphic* counterpart(const engine::GameObject& original, engine::GameObject& copy,
-                                 engine::ui::Graphic* part) {
-    if (!part) return nullptr;
-    std::vector<size_t> path;
-    const engine::GameObject* o = &part->object();
-    for (; o && o != &original; o = o->parent()) path.push_back(o->sibling_index());
-    if (o != &original) return part;  // outside the copied tree: shared as it is
-    engine::GameObject* at = &copy;
-    for (auto i = path.rbegin(); i != path.rend() && at; ++i) at = at->child(*i);
-    if (!at) return nullptr;
-    auto mine = part->object().get_all<engine::ui::Graphic>();
-    auto theirs = at->get_all<engine::ui::Graphic>();
-    auto k = static_cast<size_t>(std::find(mine.begin(), mine.end(), part) - mine.begin());
-    return k < theirs.size() ? theirs[k] : nullptr;
-}
-
 }  // namespace
 
 void PageControl::start() {
@@ -51,10 +33,6 @@ void PageControl::SetNumberOfPages(int number) {
         copy->set_active(true);
         copy->transform().local_scale = original.transform().local_scale;
         auto* toggle = copy->get<engine::ui::Toggle>();
-        if (toggle) {
-            toggle->check_mark = counterpart(original, *copy, base->check_mark.get());
-            toggle->target_graphic = counterpart(original, *copy, base->target_graphic.get());
-        }
         original.parent()->add_child(std::move(copy));
         if (toggle) toggle->set_is_on(false);
         indicators.emplace_back(toggle);

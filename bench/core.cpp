@@ -32,10 +32,13 @@ void BM_Flush400ChangedKeys(benchmark::State& state) {
         std::filesystem::remove(path.string() + suffix);
     }
 }
-BENCHMARK(BM_Flush400ChangedKeys)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly();
+BENCHMARK(BM_Flush400ChangedKeys)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
 
 class Mover : public engine::Component {
-protected:
+  protected:
     void update() override {
         auto& p = transform().local_position;
         p.x += engine().time().delta;
@@ -53,6 +56,9 @@ void BM_UpdateSceneOf1000Objects(benchmark::State& state) {
     eng.step(1.f / 60);
     for (auto _ : state) eng.step(1.f / 60);
 }
-BENCHMARK(BM_UpdateSceneOf1000Objects)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly();
+BENCHMARK(BM_UpdateSceneOf1000Objects)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
 
 }  // namespace

@@ -190,8 +190,10 @@ void App::frame(float seconds) {
 void App::keep_screen_awake(bool on) {
     if (on == screen_kept_awake_) return;
     screen_kept_awake_ = on;
-    if (on) SDL_DisableScreenSaver();
-    else SDL_EnableScreenSaver();
+    if (on)
+        SDL_DisableScreenSaver();
+    else
+        SDL_EnableScreenSaver();
 }
 
 Image App::capture() {

@@ -36,9 +36,9 @@ void civil_from_days(int64_t z, int& year, int& month, int& day) {
 }  // namespace
 
 int64_t ticks_from_civil(const CivilTime& t) {
-    int64_t days = days_from_civil(t.year, static_cast<unsigned>(t.month),
-                                   static_cast<unsigned>(t.day)) +
-                   kDaysToUnixEpoch;
+    int64_t days =
+        days_from_civil(t.year, static_cast<unsigned>(t.month), static_cast<unsigned>(t.day)) +
+        kDaysToUnixEpoch;
     int64_t seconds = t.hour * 3600 + t.minute * 60 + t.second;
     return days * kTicksPerDay + seconds * kTicksPerSecond + t.ticks_in_second;
 }
@@ -93,8 +93,8 @@ int64_t SystemClock::now_ticks() const {
     std::tm local{};
     localtime_r(&secs, &local);
     auto sub = duration_cast<nanoseconds>(now.time_since_epoch()) % seconds(1);
-    CivilTime t{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
-                local.tm_min,     local.tm_sec,     sub.count() / 100};
+    CivilTime t{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,    local.tm_hour,
+                local.tm_min,         local.tm_sec,     sub.count() / 100};
     return ticks_from_civil(t);
 }
 

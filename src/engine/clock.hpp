@@ -23,26 +23,26 @@ std::optional<int64_t> parse_iso_ticks(std::string_view text);
 std::string format_iso(int64_t ticks);
 
 class WallClock {
-public:
+  public:
     virtual ~WallClock() = default;
     virtual int64_t now_ticks() const = 0;
 };
 
 // The real local time of the device.
 class SystemClock final : public WallClock {
-public:
+  public:
     int64_t now_ticks() const override;
 };
 
 // A clock that only moves when told: tests and the headless runner.
 class ManualClock final : public WallClock {
-public:
+  public:
     explicit ManualClock(int64_t start) : now_(start) {}
     int64_t now_ticks() const override { return now_; }
     void set(int64_t ticks) { now_ = ticks; }
     void advance(double seconds) { now_ += static_cast<int64_t>(seconds * kTicksPerSecond); }
 
-private:
+  private:
     int64_t now_;
 };
 

@@ -11,7 +11,7 @@ const char* platform_name(Platform p);
 bool parse_platform(const std::string& name, Platform& out);
 
 class Device {
-public:
+  public:
     virtual ~Device() = default;
 
     // The preferred locale as a tag such as "ja-JP", "zh-Hant-TW" or "en-US".
@@ -31,7 +31,7 @@ public:
     // The system's first preferred locale, from SDL or the environment.
     static std::string system_language();
 
-private:
+  private:
     std::string language_ = "en-US";
     Platform platform_ = Platform::Desktop;
     bool quit_requested_ = false;

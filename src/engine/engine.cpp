@@ -98,7 +98,9 @@ void Engine::run_starts() {
     });
 }
 
-void Engine::register_component(Component& c) { components_.push_back(c.weak_from_this()); }
+void Engine::register_component(Component& c) {
+    components_.push_back(c.weak_from_this());
+}
 
 void Engine::compact_registry() {
     std::erase_if(components_, [](const std::weak_ptr<Component>& w) {
@@ -110,8 +112,12 @@ void Engine::compact_registry() {
 
 // ---- destruction and scenes ----
 
-void Engine::queue_destroy(GameObject& o) { doomed_objects_.push_back(o.weak_from_this()); }
-void Engine::queue_destroy(Component& c) { doomed_components_.push_back(c.weak_from_this()); }
+void Engine::queue_destroy(GameObject& o) {
+    doomed_objects_.push_back(o.weak_from_this());
+}
+void Engine::queue_destroy(Component& c) {
+    doomed_components_.push_back(c.weak_from_this());
+}
 
 void Engine::destroy_component_now(Component& c) {
     if (c.live_enabled_) {
@@ -172,7 +178,9 @@ void Engine::register_scene(std::string name, SceneBuilder builder) {
     scenes_.insert_or_assign(std::move(name), std::move(builder));
 }
 
-bool Engine::has_scene(std::string_view name) const { return scenes_.count(name) != 0; }
+bool Engine::has_scene(std::string_view name) const {
+    return scenes_.count(name) != 0;
+}
 
 bool Engine::load_scene(std::string_view name) {
     if (!has_scene(name)) {
@@ -207,7 +215,9 @@ void Engine::switch_scene(const std::string& name) {
 
 // ---- objects ----
 
-GameObject& Engine::create(std::string name) { return scene_root_->create_child(std::move(name)); }
+GameObject& Engine::create(std::string name) {
+    return scene_root_->create_child(std::move(name));
+}
 
 GameObject& Engine::add(std::shared_ptr<GameObject> object) {
     return scene_root_->add_child(std::move(object));
@@ -281,7 +291,9 @@ void Engine::register_template(std::string name, TemplateBuilder builder) {
     templates_.insert_or_assign(std::move(name), std::move(builder));
 }
 
-bool Engine::has_template(std::string_view name) const { return templates_.count(name) != 0; }
+bool Engine::has_template(std::string_view name) const {
+    return templates_.count(name) != 0;
+}
 
 GameObject* Engine::instantiate(std::string_view name, GameObject* parent) {
     auto it = templates_.find(name);

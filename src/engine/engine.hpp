@@ -37,7 +37,7 @@ struct Time {
 
 // Something that steps once a frame after the updates, such as the tween system.
 class System {
-public:
+  public:
     virtual ~System() = default;
     virtual void step(Engine& engine) = 0;
 };
@@ -46,7 +46,7 @@ using SceneBuilder = std::function<void(Engine&)>;
 using TemplateBuilder = std::function<std::shared_ptr<GameObject>(Engine&)>;
 
 class Engine {
-public:
+  public:
     explicit Engine(std::unique_ptr<KeyValueStore> store = nullptr,
                     std::unique_ptr<WallClock> clock = nullptr);
     ~Engine();
@@ -124,7 +124,7 @@ public:
     void cancel_invokes(const Component& owner);
     size_t routine_count() const { return routines_.size(); }
 
-private:
+  private:
     friend class GameObject;
     friend class Component;
 

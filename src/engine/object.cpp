@@ -9,7 +9,9 @@ namespace engine {
 namespace {
 constexpr float kDegToRad = 3.14159265358979f / 180.f;
 
-bool is_scene_root(const GameObject* o) { return o && o->engine() && !o->parent(); }
+bool is_scene_root(const GameObject* o) {
+    return o && o->engine() && !o->parent();
+}
 }  // namespace
 
 // ---- Transform ----
@@ -94,7 +96,9 @@ Engine& Component::engine() const {
     return e ? *e : Engine::current();
 }
 
-Transform& Component::transform() const { return object_->transform(); }
+Transform& Component::transform() const {
+    return object_->transform();
+}
 
 bool Component::active_and_enabled() const {
     return enabled_ && !destroyed_ && object_ && object_->active_in_hierarchy();
@@ -122,11 +126,17 @@ void Component::invoke(float seconds, std::function<void()> fn) {
     engine().add_invoke(*this, seconds, std::move(fn));
 }
 
-void Component::cancel_invokes() { engine().cancel_invokes(*this); }
+void Component::cancel_invokes() {
+    engine().cancel_invokes(*this);
+}
 
-void Component::start_routine(Routine routine) { engine().start_routine(*this, std::move(routine)); }
+void Component::start_routine(Routine routine) {
+    engine().start_routine(*this, std::move(routine));
+}
 
-void Component::stop_routines() { engine().stop_routines(*this); }
+void Component::stop_routines() {
+    engine().stop_routines(*this);
+}
 
 bool Component::receive(std::string_view op, const Value& arg) {
     bool answered = false;
@@ -178,8 +188,10 @@ void GameObject::set_active(bool active) {
     bool was = active_in_hierarchy();
     active_ = active;
     if (!engine() || destroyed_) return;
-    if (active && active_in_hierarchy()) refresh_lifecycle();
-    else if (!active && was) deactivate_components();
+    if (active && active_in_hierarchy())
+        refresh_lifecycle();
+    else if (!active && was)
+        deactivate_components();
 }
 
 void GameObject::refresh_lifecycle() {
@@ -238,8 +250,10 @@ void GameObject::destroy() {
     if (destroyed_ || engine_) return;
     Engine* e = engine();
     mark_destroyed();
-    if (e) e->queue_destroy(*this);
-    else if (parent_) set_parent(nullptr);
+    if (e)
+        e->queue_destroy(*this);
+    else if (parent_)
+        set_parent(nullptr);
 }
 
 void GameObject::dont_destroy_on_load() {
@@ -266,12 +280,16 @@ GameObject& GameObject::add_child(std::shared_ptr<GameObject> child, bool keep_w
     children_.push_back(std::move(child));
     if (keep_world_position) ref.transform_.set_position(world);
     bool now_active = ref.engine() && ref.active_in_hierarchy();
-    if (now_active) ref.refresh_lifecycle();
-    else if (was_active) ref.deactivate_components();
+    if (now_active)
+        ref.refresh_lifecycle();
+    else if (was_active)
+        ref.deactivate_components();
     return ref;
 }
 
-GameObject& GameObject::create_child(std::string name) { return add_child(make(std::move(name))); }
+GameObject& GameObject::create_child(std::string name) {
+    return add_child(make(std::move(name)));
+}
 
 void GameObject::set_parent(GameObject* parent, bool keep_world_position) {
     if (parent == parent_) return;

@@ -26,7 +26,7 @@ class CloneMap;
 
 // Local position, scale and rotation about z (degrees); world values go through the parents.
 class Transform {
-public:
+  public:
     explicit Transform(GameObject& owner) : owner_(&owner) {}
 
     Vec3 local_position;
@@ -41,14 +41,14 @@ public:
     Vec2 to_world(Vec2 local) const;
     Vec2 to_local(Vec2 world) const;
 
-private:
+  private:
     friend class GameObject;
     GameObject* owner_;
 };
 
 // A weak reference to an object: null once the object is destroyed (or marked for destruction).
 class ObjectRef {
-public:
+  public:
     ObjectRef() = default;
     ObjectRef(std::nullptr_t) {}
     ObjectRef(const GameObject* object);
@@ -57,12 +57,12 @@ public:
     explicit operator bool() const { return get() != nullptr; }
     friend bool operator==(const ObjectRef& a, const ObjectRef& b) { return a.get() == b.get(); }
 
-private:
+  private:
     std::weak_ptr<GameObject> ptr_;
 };
 
 class Component : public std::enable_shared_from_this<Component> {
-public:
+  public:
     Component() = default;
     Component(const Component&);
     Component& operator=(const Component&) = delete;
@@ -100,7 +100,7 @@ public:
     // Behaviours are left out of a figure copy (GameObject::clone(false)): only looks are copied.
     virtual bool is_behaviour() const { return true; }
 
-protected:
+  protected:
     virtual void awake() {}
     virtual void on_enable() {}
     virtual void start() {}
@@ -116,7 +116,7 @@ protected:
     template <typename T, typename... A>
     void answer(std::string op, void (T::*method)(A...));
 
-private:
+  private:
     friend class GameObject;
     friend class Engine;
     using Handler = std::function<void(Component&, const Value&)>;
@@ -133,7 +133,7 @@ private:
 // A weak reference to a component of type T.
 template <typename T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* c) {
@@ -146,13 +146,13 @@ public:
     T* operator->() const { return get(); }
     explicit operator bool() const { return get() != nullptr; }
 
-private:
+  private:
     std::weak_ptr<Component> ptr_;
 };
 
 // From the originals of a copied tree to their copies.
 class CloneMap {
-public:
+  public:
     void add(const GameObject* original, GameObject* copy) { objects_[original] = copy; }
     void add(const Component* original, Component* copy) { components_[original] = copy; }
     GameObject* copy_of(const GameObject* original) const;
@@ -165,13 +165,13 @@ public:
         if (Component* c = copy_of(ref.get())) ref = Ref<T>(static_cast<T*>(c));
     }
 
-private:
+  private:
     std::unordered_map<const GameObject*, GameObject*> objects_;
     std::unordered_map<const Component*, Component*> components_;
 };
 
 class GameObject : public std::enable_shared_from_this<GameObject> {
-public:
+  public:
     // A free object, not yet in a scene; put it in one with Engine::add or GameObject::add_child.
     static std::shared_ptr<GameObject> make(std::string name = "GameObject");
     explicit GameObject(std::string name);
@@ -199,7 +199,9 @@ public:
 
     GameObject* parent() const { return parent_; }
     const std::vector<std::shared_ptr<GameObject>>& children() const { return children_; }
-    GameObject* child(size_t i) const { return i < children_.size() ? children_[i].get() : nullptr; }
+    GameObject* child(size_t i) const {
+        return i < children_.size() ? children_[i].get() : nullptr;
+    }
     // Moves a free object or another object's child under this one, as the last child.
     GameObject& add_child(std::shared_ptr<GameObject> child, bool keep_world_position = false);
     GameObject& create_child(std::string name);
@@ -238,7 +240,7 @@ public:
     ObjectRef ref() const { return ObjectRef(this); }
     Engine* engine() const;
 
-private:
+  private:
     friend class Engine;
     friend class Component;
     friend class Transform;
@@ -269,11 +271,16 @@ namespace detail {
 template <typename T, typename A>
 void call_with(T& self, void (T::*method)(A), const Value& v) {
     using Arg = std::remove_cvref_t<A>;
-    if constexpr (std::is_same_v<Arg, int>) (self.*method)(v.as_int());
-    else if constexpr (std::is_same_v<Arg, float>) (self.*method)(v.as_float());
-    else if constexpr (std::is_same_v<Arg, std::string>) (self.*method)(v.as_string());
-    else if constexpr (std::is_same_v<Arg, Value>) (self.*method)(v);
-    else static_assert(sizeof(Arg) == 0, "an operation takes nothing, int, float, string or Value");
+    if constexpr (std::is_same_v<Arg, int>)
+        (self.*method)(v.as_int());
+    else if constexpr (std::is_same_v<Arg, float>)
+        (self.*method)(v.as_float());
+    else if constexpr (std::is_same_v<Arg, std::string>)
+        (self.*method)(v.as_string());
+    else if constexpr (std::is_same_v<Arg, Value>)
+        (self.*method)(v);
+    else
+        static_assert(sizeof(Arg) == 0, "an operation takes nothing, int, float, string or Value");
 }
 }  // namespace detail
 

@@ -6,7 +6,7 @@ namespace engine {
 
 // The engine's uniform generator: integer ranges exclude the upper bound, float ranges include it.
 class Random {
-public:
+  public:
     explicit Random(uint32_t seed = std::random_device{}()) : gen_(seed) {}
     void seed(uint32_t s) { gen_.seed(s); }
     int range(int min, int max_exclusive);
@@ -16,7 +16,7 @@ public:
     // The draw some game rules take instead: the last frame's duration x 100,000,000 modulo n.
     static int frame_draw(float last_frame_seconds, int n);
 
-private:
+  private:
     std::mt19937 gen_;
 };
 

@@ -16,7 +16,7 @@
 namespace engine {
 
 class Routine {
-public:
+  public:
     struct promise_type {
         enum class Wait { None, Frame, Seconds, RealSeconds, Until };
         Wait wait = Wait::None;
@@ -50,7 +50,7 @@ public:
     bool done() const { return !h_ || h_.done(); }
     Handle handle() const { return h_; }
 
-private:
+  private:
     void reset() {
         if (h_) h_.destroy();
         h_ = {};
@@ -76,8 +76,8 @@ struct SecondsAwaiter {
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const noexcept {
         auto& p = h.promise();
-        p.wait = real ? Routine::promise_type::Wait::RealSeconds
-                      : Routine::promise_type::Wait::Seconds;
+        p.wait =
+            real ? Routine::promise_type::Wait::RealSeconds : Routine::promise_type::Wait::Seconds;
         p.until_time = routine_now(real) + seconds;
     }
     void await_resume() const noexcept {}
@@ -97,11 +97,17 @@ struct UntilAwaiter {
 }  // namespace detail
 
 // Waits until the next frame.
-inline detail::FrameAwaiter next_frame() { return {}; }
+inline detail::FrameAwaiter next_frame() {
+    return {};
+}
 // Waits the given seconds of game time (scaled by the time scale).
-inline detail::SecondsAwaiter seconds(float s) { return {s, false}; }
+inline detail::SecondsAwaiter seconds(float s) {
+    return {s, false};
+}
 // Waits the given seconds of real time.
-inline detail::SecondsAwaiter real_seconds(float s) { return {s, true}; }
+inline detail::SecondsAwaiter real_seconds(float s) {
+    return {s, true};
+}
 // Waits, checking once a frame, until the condition holds. The condition is a named callable
 // that lives in the routine:
 //

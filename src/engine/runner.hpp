@@ -15,7 +15,7 @@ class App;
 class Engine;
 
 class ScriptError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
@@ -34,12 +34,12 @@ struct ScriptContext {
 };
 
 class ScriptCommands {
-public:
+  public:
     using Command = std::function<void(ScriptContext&)>;
     void add(std::string name, Command fn);
     const Command* find(const std::string& name) const;
 
-private:
+  private:
     std::map<std::string, Command> commands_;
 };
 
@@ -50,14 +50,14 @@ bool parse_int(const std::string& text, int& out);
 bool parse_number(const std::string& text, double& out);
 
 class ScriptRunner {
-public:
+  public:
     ScriptRunner(App& app, std::ostream& out, std::ostream& err);
     // Runs to the end or to `quit`; returns the process exit code (0, or 2 for a failure).
     int run(std::istream& script, const std::string& name);
     // Runs one line's words; throws ScriptError.
     void execute(const std::vector<std::string>& words);
 
-private:
+  private:
     App& app_;
     std::ostream& out_;
     std::ostream& err_;

@@ -9,7 +9,9 @@ const StoreValue* KeyValueStore::find(std::string_view key) const {
     return it == values_.end() ? nullptr : &it->second;
 }
 
-bool KeyValueStore::has(std::string_view key) const { return find(key) != nullptr; }
+bool KeyValueStore::has(std::string_view key) const {
+    return find(key) != nullptr;
+}
 
 int KeyValueStore::get_int(std::string_view key, int fallback) const {
     const StoreValue* v = find(key);
@@ -29,8 +31,12 @@ std::string KeyValueStore::get_string(std::string_view key, std::string_view fal
     return s ? *s : std::string(fallback);
 }
 
-void KeyValueStore::set_int(std::string_view key, int value) { set(key, value); }
-void KeyValueStore::set_float(std::string_view key, float value) { set(key, value); }
+void KeyValueStore::set_int(std::string_view key, int value) {
+    set(key, value);
+}
+void KeyValueStore::set_float(std::string_view key, float value) {
+    set(key, value);
+}
 void KeyValueStore::set_string(std::string_view key, std::string_view value) {
     set(key, std::string(value));
 }
@@ -91,7 +97,9 @@ void MemoryStore::observe_set(std::string_view key, const StoreValue& value) {
     events_.push_back({Event::Kind::Set, std::string(key), value});
 }
 
-void MemoryStore::observe_delete_all() { events_.push_back({Event::Kind::DeleteAll, {}, 0}); }
+void MemoryStore::observe_delete_all() {
+    events_.push_back({Event::Kind::DeleteAll, {}, 0});
+}
 
 bool MemoryStore::commit(bool clear_first, const std::vector<Change>& changes) {
     if (clear_first) flushed_.clear();

@@ -15,7 +15,7 @@ namespace engine {
 using StoreValue = std::variant<int, float, std::string>;
 
 class KeyValueStore {
-public:
+  public:
     virtual ~KeyValueStore() = default;
 
     int get_int(std::string_view key, int fallback = 0) const;
@@ -41,7 +41,7 @@ public:
     // A value as the runner shows it: 5, 0.5 or "text".
     static std::string format(const StoreValue& v);
 
-protected:
+  protected:
     struct Change {
         std::string key;
         StoreValue value;
@@ -53,7 +53,7 @@ protected:
     virtual void observe_set(std::string_view /*key*/, const StoreValue& /*value*/) {}
     virtual void observe_delete_all() {}
 
-private:
+  private:
     void set(std::string_view key, StoreValue value);
 
     std::map<std::string, StoreValue, std::less<>> values_;
@@ -63,7 +63,7 @@ private:
 
 // A store in memory that records every set and flush in order, for tests.
 class MemoryStore final : public KeyValueStore {
-public:
+  public:
     struct Event {
         enum class Kind { Set, Flush, DeleteAll } kind;
         std::string key;
@@ -79,12 +79,12 @@ public:
     // Starts a fresh store holding what this one has flushed: a restart of the app.
     std::unique_ptr<MemoryStore> restarted() const;
 
-protected:
+  protected:
     bool commit(bool clear_first, const std::vector<Change>& changes) override;
     void observe_set(std::string_view key, const StoreValue& value) override;
     void observe_delete_all() override;
 
-private:
+  private:
     std::map<std::string, StoreValue, std::less<>> flushed_;
     std::vector<Event> events_;
 };
@@ -92,7 +92,7 @@ private:
 // The device store: an SQLite file in write-ahead-log mode. A file that cannot be read is kept
 // aside under a new name and the store starts empty.
 class SqliteStore final : public KeyValueStore {
-public:
+  public:
     explicit SqliteStore(std::string path);
     ~SqliteStore() override;
     void checkpoint() override;
@@ -100,10 +100,10 @@ public:
     // Where a damaged file was moved, or "" when the file opened cleanly.
     const std::string& quarantined() const { return quarantined_; }
 
-protected:
+  protected:
     bool commit(bool clear_first, const std::vector<Change>& changes) override;
 
-private:
+  private:
     bool open();
     void close();
     void quarantine(const std::string& why);

@@ -9,7 +9,7 @@
 namespace engine {
 
 class Tsv {
-public:
+  public:
     // Parses the text; a row with fewer cells than the header is padded with "".
     static Tsv parse(std::string_view text);
     // Parses an embedded file; a missing file gives an empty table and a log line.
@@ -26,7 +26,7 @@ public:
     static std::string unescape(std::string_view cell);
     static std::string escape(std::string_view text);
 
-private:
+  private:
     std::vector<std::string> columns_;
     std::vector<std::vector<std::string>> rows_;
 };

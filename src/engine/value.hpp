@@ -6,7 +6,7 @@
 namespace engine {
 
 class Value {
-public:
+  public:
     Value() = default;
     Value(int v) : v_(v) {}
     Value(float v) : v_(v) {}
@@ -19,7 +19,7 @@ public:
     float as_float() const;
     std::string as_string() const;
 
-private:
+  private:
     std::variant<std::monostate, int, float, std::string> v_;
 };
 

@@ -21,7 +21,8 @@ bool print_texts(std::string_view column, std::ostream& out) {
     int word = language_of_column(column);
     if (word < 0) return false;
     for (const auto& texts : {catalogue_texts(word), language_texts(word)}) {
-        for (const auto& [key, text] : texts) out << key << '\t' << engine::Tsv::escape(text) << '\n';
+        for (const auto& [key, text] : texts)
+            out << key << '\t' << engine::Tsv::escape(text) << '\n';
     }
     return true;
 }

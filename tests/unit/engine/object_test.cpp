@@ -14,7 +14,7 @@ using engine::GameObject;
 std::vector<std::string> g_events;
 
 class Probe : public Component {
-public:
+  public:
     std::string id;
     int pings = 0;
     explicit Probe(std::string name = "p") : id(std::move(name)) {
@@ -24,7 +24,7 @@ public:
     void Ping() { ++pings; }
     void PingBy(int n) { pings += n; }
 
-protected:
+  protected:
     void awake() override { g_events.push_back(id + ".awake"); }
     void on_enable() override { g_events.push_back(id + ".enable"); }
     void start() override { g_events.push_back(id + ".start"); }
@@ -35,7 +35,7 @@ protected:
 };
 
 class ObjectModel : public testing::Test {
-protected:
+  protected:
     void SetUp() override { g_events.clear(); }
     Engine eng;
 };
@@ -50,9 +50,9 @@ TEST_F(ObjectModel, LifecycleRunsInOrderAcrossFrames) {
     eng.step(0.016f);
     o.destroy();
     eng.step(0.016f);
-    EXPECT_EQ(g_events, (std::vector<std::string>{"a.awake", "a.enable", "a.start", "a.update",
-                                                  "a.late", "a.update", "a.late", "a.disable",
-                                                  "a.destroy"}));
+    EXPECT_EQ(g_events,
+              (std::vector<std::string>{"a.awake", "a.enable", "a.start", "a.update", "a.late",
+                                        "a.update", "a.late", "a.disable", "a.destroy"}));
 }
 
 TEST_F(ObjectModel, InactiveObjectWakesWhenActivated) {
@@ -83,7 +83,7 @@ TEST_F(ObjectModel, DestroyIsDeferredAndReferencesGoNull) {
 }
 
 class Spawner : public Component {
-protected:
+  protected:
     void update() override {
         // Adding and removing while the engine iterates must be safe.
         if (++frames_ == 1) {
@@ -100,9 +100,10 @@ TEST_F(ObjectModel, AddingAndRemovingDuringUpdateIsSafe) {
     eng.step(0.016f);
     EXPECT_EQ(eng.find("Spawner"), nullptr);
     ASSERT_NE(eng.find("Spawned"), nullptr);
-    // The new component starts and updates from the next frame on, not during the frame it was made.
-    EXPECT_EQ(g_events, (std::vector<std::string>{"s.awake", "s.enable", "s.start", "s.update",
-                                                  "s.late"}));
+    // The new component starts and updates from the next frame on, not during the frame it was
+    // made.
+    EXPECT_EQ(g_events,
+              (std::vector<std::string>{"s.awake", "s.enable", "s.start", "s.update", "s.late"}));
 }
 
 TEST_F(ObjectModel, MessagesReachEveryAnsweringComponentAndIgnoreTheRest) {
@@ -139,11 +140,11 @@ TEST_F(ObjectModel, FindByNameTagPathAndComponent) {
 }
 
 class Delayed : public Component {
-public:
+  public:
     int fired = 0;
     int resumed = 0;
 
-protected:
+  protected:
     void start() override {
         invoke(0.5f, [this] { ++fired; });
         start_routine(run());
@@ -223,7 +224,7 @@ TEST_F(ObjectModel, WorldTransformFollowsParents) {
 }
 
 class Look : public Component {
-public:
+  public:
     int colour = 3;
     std::shared_ptr<Component> clone() const override { return std::make_shared<Look>(*this); }
     bool is_behaviour() const override { return false; }
@@ -254,11 +255,11 @@ struct Counted {
 };
 
 class Waiter : public Component {
-public:
+  public:
     int checks = 0;
     bool resumed = false;
 
-protected:
+  protected:
     void start() override { start_routine(run()); }
     engine::Routine run() {
         Counted owned;

@@ -17,7 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class TempDir {
-public:
+  public:
     TempDir() {
         path_ = fs::temp_directory_path() /
                 ("whisk-store-" + std::to_string(::getpid()) + "-" + std::to_string(counter_++));
@@ -27,7 +27,7 @@ public:
     std::string file(const std::string& name) const { return (path_ / name).string(); }
     const fs::path& path() const { return path_; }
 
-private:
+  private:
     static inline int counter_ = 0;
     fs::path path_;
 };
@@ -168,7 +168,7 @@ TEST(Store, ASetOfTheHeldValueWritesNothingButIsStillRecorded) {
     s.flush();
     s.set_int("a", 1);
     s.set_float("f", 0.f);
-    s.set_int("f", 0);  // another kind is a change
+    s.set_int("f", 0);           // another kind is a change
     EXPECT_EQ(s.pending(), 1u);  // only "f"
     EXPECT_EQ(s.set_keys(), (std::vector<std::string>{"a", "a", "f", "f"}));
     EXPECT_EQ(s.get_int("f"), 0);

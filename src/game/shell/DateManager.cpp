@@ -239,6 +239,7 @@ void DateManager::start_syoki() {
 void DateManager::data_load() {
     for (const Field& f : Saved_Fields()) load_field(f);
     Ver_save = ver_gen;
+    held_ = true;
 }
 
 void DateManager::Data_syoki() {
@@ -246,11 +247,16 @@ void DateManager::Data_syoki() {
     // A sound setting changed before the state existed is the player's and stays.
     Snd = Stored_Snd();
     Ver_save = ver_gen;
+    held_ = true;
     store().set_int(kFlgKey, 1);
     DateSaveAll();
 }
 
 void DateManager::DateSaveAll() {
+    if (!held_) {
+        engine::log("the game state was never loaded; nothing is saved");
+        return;
+    }
     for (const Field& f : Saved_Fields()) save_field(f);
     store().flush();
 }
@@ -292,6 +298,7 @@ void DateManager::Start_Values() {
     Ryouri_Cnt.assign(Kaihatu_Max, 0);
     Snd = Stored_Snd();
     LoadCheck = false;
+    held_ = false;
     Word = 0;
     Story_Move = -1;
     Desk_Food.clear();

@@ -164,7 +164,8 @@ class DateManager : public engine::Component {
     void data_load();
     // Puts the first-run state into memory and into the store, flushed, with "flg" = 1.
     void Data_syoki();
-    // Writes every saved field and flushes.
+    // Writes every saved field and flushes; nothing while the fields hold no loaded or created
+    // state, so a game scene reached without one never writes empty fields over the save.
     static void DateSaveAll();
     // Write one key, without flushing.
     static void SaveSaveReview();
@@ -184,6 +185,9 @@ class DateManager : public engine::Component {
   protected:
     void awake() override;
     void start() override;
+
+  private:
+    static inline bool held_ = false;  // the fields hold a loaded or created state
 };
 
 }  // namespace whisk

@@ -44,21 +44,24 @@ SqliteStore::SqliteStore(std::string path) : path_(std::move(path)) {
     std::error_code ec;
     auto dir = std::filesystem::path(path_).parent_path();
     if (!dir.empty()) std::filesystem::create_directories(dir, ec);
-    if (!open()) {
-        quarantine("the save file could not be read");
-        if (!open()) log("save store: cannot create ", path_, "; the game will not be saved");
+    Opened result = open();
+    if (result == Opened::Damaged) {
+        quarantine("the save file is damaged");
+        result = open();
     }
+    // A file that is only out of reach now (read-only, locked, a full disk) stays as it is.
+    if (result != Opened::Ok) log("save store: cannot use ", path_, "; the game will not be saved");
 }
 
 SqliteStore::~SqliteStore() {
     close();
 }
 
-bool SqliteStore::open() {
+SqliteStore::Opened SqliteStore::open() {
     if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
         SQLITE_OK) {
         close();
-        return false;
+        return Opened::Unavailable;
     }
     sqlite3_busy_timeout(db_, 2000);
     // WAL with synchronous=NORMAL: a commit is atomic against a crash or a kill of the app; the
@@ -68,11 +71,13 @@ bool SqliteStore::open() {
               exec(db_,
                    "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, "
                    "kind INTEGER NOT NULL, value) WITHOUT ROWID");
+    bool damaged = false;
     if (ok) {
         Statement check(db_, "PRAGMA quick_check");
-        ok = check.s && sqlite3_step(check.s) == SQLITE_ROW &&
-             std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(check.s, 0))) ==
-                 "ok";
+        ok = check.s && sqlite3_step(check.s) == SQLITE_ROW;
+        damaged = ok && std::string_view(
+                            reinterpret_cast<const char*>(sqlite3_column_text(check.s, 0))) != "ok";
+        ok = ok && !damaged;
     }
     if (ok) {
         Statement all(db_, "SELECT key, kind, value FROM kv");
@@ -96,8 +101,12 @@ bool SqliteStore::open() {
         }
         ok = ok && rc == SQLITE_DONE;
     }
-    if (!ok) close();
-    return ok;
+    if (ok) return Opened::Ok;
+    const int code = sqlite3_errcode(db_) & 0xff;
+    damaged = damaged || code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
+    close();
+    clear_entries();
+    return damaged ? Opened::Damaged : Opened::Unavailable;
 }
 
 void SqliteStore::close() {
@@ -108,8 +117,16 @@ void SqliteStore::close() {
 void SqliteStore::quarantine(const std::string& why) {
     close();
     std::string aside = path_ + ".damaged-" + stamp();
+    // Two damaged files in one second each keep their own copy.
+    for (int n = 2; std::filesystem::exists(aside); ++n) {
+        aside = path_ + ".damaged-" + stamp() + "-" + std::to_string(n);
+    }
     std::error_code ec;
     std::filesystem::rename(path_, aside, ec);
+    if (ec) {
+        log("save store: ", why, ", and it could not be moved aside: ", ec.message());
+        return;
+    }
     // A log or index left beside the old file must not be replayed into the new one.
     for (const char* suffix : {"-wal", "-shm"}) {
         std::filesystem::rename(path_ + suffix, aside + suffix, ec);

@@ -71,6 +71,11 @@ void KeyValueStore::load_entry(std::string key, StoreValue value) {
     values_.insert_or_assign(std::move(key), std::move(value));
 }
 
+void KeyValueStore::clear_entries() {
+    values_.clear();
+    pending_.clear();
+}
+
 std::string KeyValueStore::format(const StoreValue& v) {
     if (auto* i = std::get_if<int>(&v)) return std::to_string(*i);
     if (auto* f = std::get_if<float>(&v)) {

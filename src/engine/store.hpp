@@ -50,6 +50,8 @@ class KeyValueStore {
     virtual bool commit(bool clear_first, const std::vector<Change>& changes) = 0;
     // Fills the readable view when the store opens.
     void load_entry(std::string key, StoreValue value);
+    // Empties the view again, as after a read that failed half-way.
+    void clear_entries();
     virtual void observe_set(std::string_view /*key*/, const StoreValue& /*value*/) {}
     virtual void observe_delete_all() {}
 
@@ -104,7 +106,8 @@ class SqliteStore final : public KeyValueStore {
     bool commit(bool clear_first, const std::vector<Change>& changes) override;
 
   private:
-    bool open();
+    enum class Opened { Ok, Damaged, Unavailable };
+    Opened open();
     void close();
     void quarantine(const std::string& why);
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -173,6 +174,40 @@ TEST(Store, ASetOfTheHeldValueWritesNothingButIsStillRecorded) {
     EXPECT_EQ(s.set_keys(), (std::vector<std::string>{"a", "a", "f", "f"}));
     EXPECT_EQ(s.get_int("f"), 0);
     EXPECT_EQ(s.get_float("f", 9.f), 9.f);
+}
+
+}  // namespace
+
+namespace {
+
+// A save that another process holds locked is out of reach for now, not damaged: it stays where
+// it is, whole, and the store runs without saving.
+TEST(Store, ALockedSaveIsLeftInPlaceNotKeptAside) {
+    TempDir dir;
+    std::string path = dir.file("save.db");
+    {
+        engine::SqliteStore s(path);
+        s.set_int("cafeLevel", 12);
+        ASSERT_TRUE(s.flush());
+    }
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other,
+                           "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; "
+                           "UPDATE kv SET value = value WHERE key = 'cafeLevel';",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    {
+        engine::SqliteStore locked(path);
+        EXPECT_TRUE(locked.quarantined().empty());
+        locked.set_int("cafeLevel", 0);
+        EXPECT_FALSE(locked.flush());
+    }
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    engine::SqliteStore s(path);
+    EXPECT_TRUE(s.quarantined().empty());
+    EXPECT_EQ(s.get_int("cafeLevel"), 12);
 }
 
 }  // namespace

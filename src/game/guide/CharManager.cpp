@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/log.hpp"
 #include "engine/tween/tween.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
@@ -60,6 +61,10 @@ int CharManager::Char_Serect(int speaker, int variant, engine::Random& random) {
 bool CharManager::Syoki_Set(int nam, engine::GameObject& caller, bool bood) {
     if (_serihu_Put) {
         _boodOut = bood;
+        return false;
+    }
+    if (nam < 0 || static_cast<size_t>(nam) >= DateLoad::Char_All.size()) {
+        engine::log("dialogue script ", nam, " does not exist");
         return false;
     }
     _serihu_Put = true;
@@ -159,12 +164,6 @@ void CharManager::name_put(const std::string& name) {
 
 namespace {
 
-engine::Sprite picture_of(std::string_view sheet, std::string_view name) {
-    const engine::SpriteSheet* atlas = MySpriteSheetManager::Resource(sheet);
-    const engine::Sprite* s = atlas ? atlas->find(name) : nullptr;
-    return s ? *s : engine::Sprite{};
-}
-
 const engine::Color kCocoa = engine::Color::rgb(palette::Cocoa);
 const engine::Color kCream = engine::Color::rgb(palette::CreamLight);
 
@@ -202,7 +201,7 @@ GameObject& portrait(GameObject& layer, int n) {
     const std::string sprite = "Char_" + std::to_string(n) + "_Kuti";
     GameObject& o = ui::create(layer, "Char" + std::to_string(n), {360, 480});
     GameObject& kao = stretched(o, "Kao");
-    const engine::Sprite closed = picture_of(sheet, sprite + "0");
+    const engine::Sprite closed = MySpriteSheetManager::Picture(sheet, sprite + "0");
     if (n == CharManager::Kuroneko) {
         kao.add<ui::Image>(closed).raycast_target = false;
     } else {
@@ -210,8 +209,8 @@ GameObject& portrait(GameObject& layer, int n) {
         kuti.add<ui::Image>(closed).raycast_target = false;
         auto& mouth = kuti.add<engine::Animator>("Ugoki");
         mouth.add_clip(0, engine::AnimationClip::pose(closed));
-        mouth.add_clip(
-            1, engine::AnimationClip::sequence({picture_of(sheet, sprite + "1"), closed}, 8));
+        mouth.add_clip(1, engine::AnimationClip::sequence(
+                              {MySpriteSheetManager::Picture(sheet, sprite + "1"), closed}, 8));
     }
     o.set_active(false);
     return o;
@@ -237,7 +236,7 @@ CharManager& CharBox_Put(engine::Engine& eng, int sort_order) {
     box._charCanvas = layer.ref();
 
     GameObject& bood = ui::create(root, "Bood", {700, 250}, box.path3.xy());
-    bood.add<ui::Image>(picture_of("Bood", "Bood"));
+    bood.add<ui::Image>(MySpriteSheetManager::Picture("Bood", "Bood"));
     auto& tap = bood.add<ui::Button>();
     tap.pressed_color = {0.95f, 0.93f, 0.9f, 1};
     tap.bind(bood, "Btn_Put");
@@ -255,7 +254,7 @@ CharManager& CharBox_Put(engine::Engine& eng, int sort_order) {
     typing.uiText = &line;
 
     GameObject& plate = ui::create(bood, "Bood_Name", {260, 68}, {-196, 124});
-    auto& plate_image = plate.add<ui::Image>(picture_of("Bood", "Bood_Name"));
+    auto& plate_image = plate.add<ui::Image>(MySpriteSheetManager::Picture("Bood", "Bood_Name"));
     plate_image.raycast_target = false;
     box._nameBood = &plate_image;
     auto& name = label(ui::create(plate, "NameText", {236, 60}, {0, -2}), 30, kCream);
@@ -265,7 +264,7 @@ CharManager& CharBox_Put(engine::Engine& eng, int sort_order) {
     box._nameText = &name;
 
     GameObject& next = ui::create(bood, "Bood_Next", {44, 36}, {252, -72});
-    next.add<ui::Image>(picture_of("Bood", "Bood_Next")).raycast_target = false;
+    next.add<ui::Image>(MySpriteSheetManager::Picture("Bood", "Bood_Next")).raycast_target = false;
     auto& bob = next.add<TweenUpDown>();
     bob.haba_UpDown = 10;
     bob.speed = 1;

@@ -79,7 +79,9 @@ engine::Routine GameMangaer::serifu_later(int nam) {
 }
 
 void GameMangaer::story_end(int story) {
-    DateManager::Story[static_cast<size_t>(story)] = 1;
+    if (story >= 0 && static_cast<size_t>(story) < DateManager::Story.size()) {
+        DateManager::Story[static_cast<size_t>(story)] = 1;
+    }
     // Saved at once, so that leaving during the fade or later never plays this story again.
     DateManager::DateSaveAll();
     if (AudioManager* audio = AudioManager::Instance()) audio->StopBGM();

@@ -20,15 +20,18 @@ std::span<int> MyFunction::ShuffleIntAry(std::span<int> ary) {
 }
 
 std::string MyFunction::Comma(int n) {
-    const std::string text = std::to_string(n);
-    if (text.size() < 4) return text;
+    std::string text = std::to_string(n);
+    // The sign stands before the groups: -1,234.
+    const std::string sign = n < 0 ? "-" : "";
+    if (n < 0) text.erase(0, 1);
+    if (text.size() < 4) return sign + text;
     const size_t r = text.size() % 3;
     std::string out = text.substr(0, r);
     for (size_t i = r; i < text.size(); i += 3) {
         if (!out.empty()) out += ',';
         out += text.substr(i, 3);
     }
-    return out;
+    return sign + out;
 }
 
 std::array<int, 3> MyFunction::TimeSecond(int nam) {

@@ -42,13 +42,6 @@ namespace ui = engine::ui;
 const Color kCream = Color::rgb(palette::Cream);
 const Color kBrown = Color::rgb(palette::Cocoa);
 
-// A sprite of a built sheet, or none (a plain colour where it is shown).
-engine::Sprite picture_of(std::string_view sheet, std::string_view name) {
-    const engine::SpriteSheet* atlas = MySpriteSheetManager::Resource(sheet);
-    const engine::Sprite* s = atlas ? atlas->find(name) : nullptr;
-    return s ? *s : engine::Sprite{};
-}
-
 struct Context {
     engine::Audio* audio;
     const engine::ClipBank* clips;
@@ -77,7 +70,7 @@ GameObject& full_screen(GameObject& parent, std::string name) {
 }
 
 ui::Image& picture(GameObject& o, const std::string& sheet, const std::string& name) {
-    return o.add<ui::Image>(picture_of(sheet, name));
+    return o.add<ui::Image>(MySpriteSheetManager::Picture(sheet, name));
 }
 
 ui::Text& label(GameObject& o, std::string text, float size, Color color) {
@@ -95,7 +88,7 @@ GameObject& loading_indicator(GameObject& parent, Vec2 position) {
     picture(o, "Title", "Loading_0").raycast_target = false;
     std::vector<engine::Sprite> steps;
     for (int i = 0; i < 4; ++i)
-        steps.push_back(picture_of("Title", "Loading_" + std::to_string(i)));
+        steps.push_back(MySpriteSheetManager::Picture("Title", "Loading_" + std::to_string(i)));
     o.add<engine::Animator>().add_clip(0, engine::AnimationClip::sequence(std::move(steps), 4));
     return o;
 }
@@ -190,7 +183,8 @@ void room_piece(GameObject& room, const std::string& sheet, const std::string& s
                 int order) {
     GameObject& o = room.create_child(sheet);
     o.transform().local_position = {at.x, at.y, 0};
-    o.add<engine::SpriteRenderer>(picture_of(sheet, sprite)).sorting_order = order;
+    o.add<engine::SpriteRenderer>(MySpriteSheetManager::Picture(sheet, sprite)).sorting_order =
+        order;
 }
 
 void build_game(engine::Engine& eng, const Context& ctx) {

@@ -70,4 +70,10 @@ engine::Sprite SpriteSheetManager::GetSpriteByName(std::string_view path, std::s
     return find_in(spriteSheets, path, name);
 }
 
+engine::Sprite MySpriteSheetManager::Picture(std::string_view sheet, std::string_view name) {
+    const engine::SpriteSheet* atlas = Resource(sheet);
+    const engine::Sprite* s = atlas ? atlas->find(name) : nullptr;
+    return s ? *s : engine::Sprite{};
+}
+
 }  // namespace whisk

@@ -29,6 +29,8 @@ class MySpriteSheetManager {
     // A built sheet as textures, made once and shared by every cache; null for an unknown sheet
     // or without built sheets.
     static const engine::SpriteSheet* Resource(std::string_view sheet);
+    // A sprite of a built sheet, or an empty one (a plain colour where it is shown).
+    static engine::Sprite Picture(std::string_view sheet, std::string_view name);
 };
 
 // The game's caches, filled by the game screen's menu manager.

@@ -99,10 +99,10 @@ class TableViewCell : public ViewController, public engine::ui::PointerClickHand
     // A press on the cell is its controller's OnPressCell, as long as the cell's button can
     // be pressed.
     void on_pointer_click(const engine::ui::PointerEvent& /*e*/) override {
-        if (auto* button = object().get<engine::ui::Selectable>()) {
+        if (auto* button = object().template get<engine::ui::Selectable>()) {
             if (!button->can_interact()) return;
         }
-        if (auto* controller = object().get_in_parent<TableViewController<T>>()) {
+        if (auto* controller = object().template get_in_parent<TableViewController<T>>()) {
             controller->OnPressCell(*this);
         }
     }

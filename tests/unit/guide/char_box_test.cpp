@@ -273,6 +273,14 @@ TEST_F(Box, ARequestWhileShowingIsDroppedAndSaysSo) {
     EXPECT_TRUE(box->Syoki_Set(33, other.object(), false));
 }
 
+TEST_F(Box, AScriptNumberOutsideTheScriptsIsRefusedAndShowsNothing) {
+    for (int script : {-1, 129}) {
+        EXPECT_FALSE(ask(script)) << script;
+        EXPECT_FALSE(box->_serihu_Put);
+    }
+    EXPECT_TRUE(ask(1));
+}
+
 TEST_F(Box, AScriptWithoutLinesOrOfAnEmptyLineClosesOnTheFirstTap) {
     struct Case {
         int script;

@@ -59,7 +59,7 @@ class Routine {
 };
 
 namespace detail {
-// Set by the scheduler while it resumes routines, so awaiters can read the clock.
+// The running engine's game time (or real time), for the waits' deadlines.
 double routine_now(bool real);
 
 struct FrameAwaiter {

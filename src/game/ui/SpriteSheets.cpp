@@ -216,8 +216,8 @@ struct SpriteSheets::Slot {
     std::condition_variable ready_cv;
     bool ready = false;
     std::shared_ptr<const engine::Atlas> atlas;
-    // What went wrong while building, logged by the first thread that takes the sheet: the
-    // log is not for worker threads.
+    // What went wrong while building, logged by the first thread that takes the sheet, so the
+    // lines come in the main thread's order rather than as the workers finish.
     std::vector<std::string> problems;
 
     void set(Built built) {

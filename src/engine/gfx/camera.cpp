@@ -2,16 +2,26 @@
 
 #include "engine/engine.hpp"
 
+#include <algorithm>
+
 namespace engine {
 
 Camera* Camera::main(const Engine& engine) {
     Camera* first = nullptr;
-    for (Camera* c : engine.find_components<Camera>()) {
-        if (!c->active_and_enabled()) continue;
+    for (Camera* c : live_) {
+        if (c->object().engine() != &engine || !c->active_and_enabled()) continue;
         if (c->object().tag() == kMainTag) return c;
         if (!first) first = c;
     }
     return first;
+}
+
+void Camera::on_enable() {
+    live_.push_back(this);
+}
+
+void Camera::on_disable() {
+    std::erase(live_, this);
 }
 
 Vec2 Camera::world_to_screen(Vec2 world) const {

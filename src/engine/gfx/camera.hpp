@@ -8,6 +8,8 @@
 #include "engine/math.hpp"
 #include "engine/object.hpp"
 
+#include <vector>
+
 namespace engine {
 
 constexpr int kScreenWidth = 720;
@@ -29,6 +31,15 @@ class Camera : public Component {
     Vec2 screen_to_world(Vec2 screen) const;
     // The world rectangle it shows.
     Rect view() const;
+
+  protected:
+    void on_enable() override;
+    void on_disable() override;
+
+  private:
+    // The cameras on active objects, in the order they came on: main() is asked every frame by
+    // many figures, and a short list serves it without a walk through every object.
+    static inline std::vector<Camera*> live_;
 };
 
 }  // namespace engine

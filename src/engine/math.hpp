@@ -44,4 +44,16 @@ inline float clamp01(float v) {
     return v < 0 ? 0 : v > 1 ? 1 : v;
 }
 
+// The smallest upright rectangle holding the four corners of a turned or scaled one.
+inline Rect bounds_of(const Vec2 (&p)[4]) {
+    float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
+    for (const Vec2& q : p) {
+        x0 = q.x < x0 ? q.x : x0;
+        x1 = q.x > x1 ? q.x : x1;
+        y0 = q.y < y0 ? q.y : y0;
+        y1 = q.y > y1 ? q.y : y1;
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
 }  // namespace engine

@@ -81,6 +81,10 @@ ObjectRef::ObjectRef(const GameObject* object) {
     if (object) ptr_ = std::const_pointer_cast<GameObject>(object->shared_from_this());
 }
 
+void ObjectRef::set_active(bool on) const {
+    if (GameObject* o = get()) o->set_active(on);
+}
+
 GameObject* ObjectRef::get() const {
     auto p = ptr_.lock();
     return p && !p->destroyed() ? p.get() : nullptr;

@@ -56,6 +56,8 @@ class ObjectRef {
     GameObject* operator->() const { return get(); }
     explicit operator bool() const { return get() != nullptr; }
     friend bool operator==(const ObjectRef& a, const ObjectRef& b) { return a.get() == b.get(); }
+    // Shows or hides the target; nothing once it is gone.
+    void set_active(bool on) const;
 
   private:
     std::weak_ptr<GameObject> ptr_;

@@ -133,14 +133,7 @@ void FramePainter::paint(Engine& engine, DrawList& out) {
             float x0 = -s.pivot.x * w, y0 = -s.pivot.y * h;
             Vec2 world[4] = {ws.matrix.apply({x0, y0}), ws.matrix.apply({x0, y0 + h}),
                              ws.matrix.apply({x0 + w, y0 + h}), ws.matrix.apply({x0 + w, y0})};
-            float bx0 = world[0].x, bx1 = world[0].x, by0 = world[0].y, by1 = world[0].y;
-            for (const Vec2& p : world) {
-                bx0 = std::min(bx0, p.x);
-                bx1 = std::max(bx1, p.x);
-                by0 = std::min(by0, p.y);
-                by1 = std::max(by1, p.y);
-            }
-            if (!overlaps(view, {bx0, by0, bx1 - bx0, by1 - by0})) continue;
+            if (!overlaps(view, bounds_of(world))) continue;
             sr.drawn_ = true;
             drawn_.emplace_back(&sr);
             if (sr.color.a <= 0) continue;

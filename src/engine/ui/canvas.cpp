@@ -55,14 +55,7 @@ void walk(GameObject& o, WalkState s, std::vector<CanvasEntry>& out, bool layout
         Rect r = rt->rect();
         Vec2 p[4] = {s.matrix.apply({r.x, r.y}), s.matrix.apply({r.x, r.y + r.h}),
                      s.matrix.apply({r.x + r.w, r.y + r.h}), s.matrix.apply({r.x + r.w, r.y})};
-        float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
-        for (const Vec2& q : p) {
-            x0 = std::min(x0, q.x);
-            x1 = std::max(x1, q.x);
-            y0 = std::min(y0, q.y);
-            y1 = std::max(y1, q.y);
-        }
-        s.clip = intersect(s.clip, {x0, y0, x1 - x0, y1 - y0});
+        s.clip = intersect(s.clip, bounds_of(p));
     }
     for (const auto& ch : o.children()) walk(*ch, s, out, layout);
 }

@@ -23,10 +23,6 @@ namespace {
 using engine::GameObject;
 namespace ui = engine::ui;
 
-void show(const engine::ObjectRef& o, bool on) {
-    if (o) o->set_active(on);
-}
-
 // From where the object stands, so a slide cut short turns back without a jump.
 void slide(engine::Component& owner, const engine::ObjectRef& o, engine::Vec3 to, float seconds) {
     if (!o) return;
@@ -68,10 +64,10 @@ bool CharManager::Syoki_Set(int nam, engine::GameObject& caller, bool bood) {
         return false;
     }
     _serihu_Put = true;
-    show(_bood, true);
+    _bood.set_active(true);
     _callObj = caller.ref();
     name_put("");
-    show(_charCanvas, true);
+    _charCanvas.set_active(true);
     _charSet = nam;
     const std::span<const int> script = DateLoad::Char_All[static_cast<size_t>(nam)];
 
@@ -118,11 +114,11 @@ void CharManager::Btn_Exit() {
 
 void CharManager::unvisible() {
     _serihu_Put = false;
-    show(_charObj, false);
+    _charObj.set_active(false);
     _charObj = nullptr;
     _kutiAnimator = nullptr;
-    show(_charCanvas, false);
-    if (!_boodOut) show(_bood, false);
+    _charCanvas.set_active(false);
+    if (!_boodOut) _bood.set_active(false);
     // Hidden first, so that the caller may ask for its next conversation at once.
     const engine::ObjectRef caller = std::exchange(_callObj, nullptr);
     if (caller) caller->send("CharSerifu_End");

@@ -8,13 +8,6 @@
 #include "game/shell/AudioManager.hpp"
 
 namespace whisk {
-namespace {
-
-void show_object(const engine::ObjectRef& o, bool on) {
-    if (o) o->set_active(on);
-}
-
-}  // namespace
 
 TextController::TextController() {
     answer("Btn_Put", &TextController::Btn_Put);
@@ -40,8 +33,8 @@ void TextController::Syoki_Set(std::vector<std::string> lines) {
     length_ = 0;
     if (uiText) uiText->text.clear();
     show(-1);
-    show_object(_nextImage, false);
-    show_object(_btnExit, false);
+    _nextImage.set_active(false);
+    _btnExit.set_active(false);
 }
 
 void TextController::SetNextLine() {
@@ -49,7 +42,7 @@ void TextController::SetNextLine() {
     currentText = scenarios[static_cast<size_t>(currentLine)];
     length_ = static_cast<int>(engine::code_point_count(currentText));
     _move = true;
-    show_object(_nextImage, false);
+    _nextImage.set_active(false);
     if (_charManager) _charManager->Char_kuti();
     timeUntilDisplay = intervalForCharacterDisplay * static_cast<float>(length_);
     timeElapsed = now();
@@ -72,10 +65,10 @@ void TextController::update() {
     }
     if (shown != lastUpdateCharacter) show(shown);
     if (!IsCompleteDisplayText()) return;
-    show_object(_nextImage, true);
+    _nextImage.set_active(true);
     if (_charManager) _charManager->Char_toji();
     if (currentLine >= static_cast<int>(scenarios.size())) {
-        if (!_charManager || !_charManager->Get_boodOut()) show_object(_btnExit, true);
+        if (!_charManager || !_charManager->Get_boodOut()) _btnExit.set_active(true);
         _move = false;
     }
 }
@@ -88,7 +81,7 @@ void TextController::Btn_Put() {
     if (!IsCompleteDisplayText()) {
         timeUntilDisplay = 0;
         show(length_);
-        show_object(_nextImage, true);
+        _nextImage.set_active(true);
     } else if (currentLine < static_cast<int>(scenarios.size())) {
         SetNextLine();
     } else {

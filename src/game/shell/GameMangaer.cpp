@@ -6,10 +6,6 @@
 namespace whisk {
 namespace {
 
-void show(const engine::ObjectRef& o, bool on) {
-    if (o) o->set_active(on);
-}
-
 void music(const char* name) {
     if (AudioManager* audio = AudioManager::Instance()) {
         audio->StopBGM();
@@ -24,17 +20,17 @@ GameMangaer::GameMangaer(std::array<engine::ObjectRef, 2> haikei) : _haikei(std:
 }
 
 void GameMangaer::start() {
-    show(_fadeIN_Obj, false);
+    _fadeIN_Obj.set_active(false);
     switch (DateManager::Story_Move) {
         case 0:
-            show(_haikei[0], true);
-            show(_haikei[1], false);
+            _haikei[0].set_active(true);
+            _haikei[1].set_active(false);
             music("BGM4");
             invoke(0.5f, [this] { opning_start(); });
             break;
         case 1:
-            show(_haikei[0], false);
-            show(_haikei[1], true);
+            _haikei[0].set_active(false);
+            _haikei[1].set_active(true);
             music("BGM0");
             invoke(0.5f, [this] { ending_start(); });
             break;
@@ -85,7 +81,7 @@ void GameMangaer::story_end(int story) {
     // Saved at once, so that leaving during the fade or later never plays this story again.
     DateManager::DateSaveAll();
     if (AudioManager* audio = AudioManager::Instance()) audio->StopBGM();
-    show(_fadeIN_Obj, true);
+    _fadeIN_Obj.set_active(true);
     if (_fadeIN) _fadeIN->FadeIn();
 }
 

@@ -9,9 +9,9 @@
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
 #include "engine/store.hpp"
-#include "game/shell/DateManager.hpp"
 #include "game/shell/Scenes.hpp"
-#include "game/shell/Sounds.hpp"
+#include "game/state/DateManager.hpp"
+#include "game/state/Sounds.hpp"
 
 namespace shell_test {
 

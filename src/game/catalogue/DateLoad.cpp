@@ -1,9 +1,16 @@
 #include "game/catalogue/DateLoad.hpp"
 
 #include "game/catalogue/CatalogueTexts.hpp"
-#include "game/shell/DateManager.hpp"
+#include "game/state/DateManager.hpp"
 
 namespace whisk {
+
+// The game state sizes and starts itself from these tables without reading them.
+static_assert(DateManager::Recipe_Book_Max == DateLoad::Recipe_Book_All.size());
+static_assert(DateManager::Syoki_Neko_Tai == DateLoad::Neko_Tai_Max);
+static_assert(DateManager::Syoki_Ryouri_LevelUp == DateLoad::Ryouri_LevelUP[0][0]);
+static_assert(DateManager::Kaihatu_Max == DateLoad::Ryouri_LevelUP[0].size());
+
 namespace {
 
 const std::string& text(CatalogueTable table, int nam) {

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "game/shell/DateManager.hpp"
+#include "game/state/DateManager.hpp"
 
 namespace whisk {
 namespace {

@@ -1,6 +1,6 @@
 #include "game/catalogue/Language2.hpp"
 
-#include "game/shell/DateManager.hpp"
+#include "game/state/DateManager.hpp"
 
 namespace whisk {
 

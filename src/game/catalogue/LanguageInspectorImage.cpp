@@ -1,7 +1,7 @@
 #include "game/catalogue/LanguageInspectorImage.hpp"
 
 #include "engine/ui/graphic.hpp"
-#include "game/shell/DateManager.hpp"
+#include "game/state/DateManager.hpp"
 
 namespace whisk {
 

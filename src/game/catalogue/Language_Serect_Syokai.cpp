@@ -3,9 +3,9 @@
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
 #include "engine/ui/text.hpp"
-#include "game/catalogue/LanguageChoice.hpp"
-#include "game/shell/DateManager.hpp"
-#include "game/shell/MyFunction.hpp"
+#include "game/state/DateManager.hpp"
+#include "game/state/LanguageChoice.hpp"
+#include "game/state/MyFunction.hpp"
 
 namespace whisk {
 
@@ -27,8 +27,7 @@ void Language_Serect_Syokai::start() {
         store.flush();
         engine::log(kSyokaiLogLine);
     }
-    DateManager::Word = choice.Word;
-    engine::ui::set_text_language(DateManager::Word);
+    Word_Change(choice.Word);
 }
 
 }  // namespace whisk

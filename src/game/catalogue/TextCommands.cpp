@@ -6,7 +6,7 @@
 #include "engine/tsv.hpp"
 #include "game/catalogue/CatalogueTexts.hpp"
 #include "game/catalogue/LanguageTexts.hpp"
-#include "game/shell/DateManager.hpp"
+#include "game/state/DateManager.hpp"
 
 namespace whisk {
 

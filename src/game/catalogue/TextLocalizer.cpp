@@ -2,7 +2,7 @@
 
 #include "engine/engine.hpp"
 #include "engine/ui/text.hpp"
-#include "game/catalogue/LanguageChoice.hpp"
+#include "game/state/LanguageChoice.hpp"
 
 namespace whisk {
 

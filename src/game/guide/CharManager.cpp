@@ -12,7 +12,8 @@
 #include "game/catalogue/DateLoad.hpp"
 #include "game/catalogue/Language2.hpp"
 #include "game/guide/TextController.hpp"
-#include "game/shell/AudioManager.hpp"
+#include "game/state/AudioManager.hpp"
+#include "game/ui/Layout.hpp"
 #include "game/ui/MySpriteManager.hpp"
 #include "game/ui/Palette.hpp"
 #include "game/ui/TweenBasic.hpp"
@@ -160,21 +161,7 @@ void CharManager::name_put(const std::string& name) {
 
 namespace {
 
-const engine::Color kCocoa = engine::Color::rgb(palette::Cocoa);
-const engine::Color kCream = engine::Color::rgb(palette::CreamLight);
-
-GameObject& stretched(GameObject& parent, std::string name) {
-    GameObject& o = ui::create(parent, std::move(name));
-    ui::rect_of(o).stretch();
-    return o;
-}
-
-ui::Text& label(GameObject& o, float size, engine::Color color) {
-    auto& t = o.add<ui::Text>("", size);
-    t.color = color;
-    t.raycast_target = false;
-    return t;
-}
+using layout::Stretched;
 
 const char* portrait_sheet(int n) {
     switch (n) {
@@ -196,12 +183,12 @@ GameObject& portrait(GameObject& layer, int n) {
     const std::string sheet = portrait_sheet(n);
     const std::string sprite = "Char_" + std::to_string(n) + "_Kuti";
     GameObject& o = ui::create(layer, "Char" + std::to_string(n), {360, 480});
-    GameObject& kao = stretched(o, "Kao");
+    GameObject& kao = Stretched(o, "Kao");
     const engine::Sprite closed = MySpriteSheetManager::Picture(sheet, sprite + "0");
     if (n == CharManager::Kuroneko) {
         kao.add<ui::Image>(closed).raycast_target = false;
     } else {
-        GameObject& kuti = stretched(kao, "Kuti");
+        GameObject& kuti = Stretched(kao, "Kuti");
         kuti.add<ui::Image>(closed).raycast_target = false;
         auto& mouth = kuti.add<engine::Animator>("Ugoki");
         mouth.add_clip(0, engine::AnimationClip::pose(closed));
@@ -224,7 +211,7 @@ CharManager& CharBox_Put(engine::Engine& eng, int sort_order) {
     box.path2 = {0, -900, 0};
     box.path3 = {0, -500, 0};
 
-    GameObject& layer = stretched(root, "CharCanvas");
+    GameObject& layer = Stretched(root, "CharCanvas");
     for (int n = 0; n < CharManager::Char_Max; ++n) {
         box._char[static_cast<size_t>(n)] = portrait(layer, n).ref();
     }
@@ -242,7 +229,9 @@ CharManager& CharBox_Put(engine::Engine& eng, int sort_order) {
     typing._charManager = &box;
 
     GameObject& serifu = ui::create(bood, "SerifuText", {600, 156}, {0, -10});
-    auto& line = label(serifu, 30, kCocoa);
+    auto& line = layout::Label(serifu, "", 30, palette::Cocoa);
+    line.h_align = engine::HAlign::Left;
+    line.v_align = engine::VAlign::Top;
     line.line_spacing = 1.1f;
     // A line of four rows still fits the board, a little smaller.
     line.best_fit = true;
@@ -253,10 +242,8 @@ CharManager& CharBox_Put(engine::Engine& eng, int sort_order) {
     auto& plate_image = plate.add<ui::Image>(MySpriteSheetManager::Picture("Bood", "Bood_Name"));
     plate_image.raycast_target = false;
     box._nameBood = &plate_image;
-    auto& name = label(ui::create(plate, "NameText", {236, 60}, {0, -2}), 30, kCream);
-    name.h_align = engine::HAlign::Center;
-    name.v_align = engine::VAlign::Middle;
-    name.bold = true;
+    auto& name = layout::Label(ui::create(plate, "NameText", {236, 60}, {0, -2}), "", 30,
+                               palette::CreamLight, true);
     box._nameText = &name;
 
     GameObject& next = ui::create(bood, "Bood_Next", {44, 36}, {252, -72});
@@ -270,11 +257,7 @@ CharManager& CharBox_Put(engine::Engine& eng, int sort_order) {
 
     // The close mark is a button too: a tap there is a tap on the board.
     GameObject& close = ui::create(bood, "BtnExit", {60, 60}, {284, 70});
-    auto& mark = close.add<ui::Text>("×", 40);
-    mark.color = kCocoa;
-    mark.bold = true;
-    mark.h_align = engine::HAlign::Center;
-    mark.v_align = engine::VAlign::Middle;
+    layout::Label(close, "×", 40, palette::Cocoa, true).raycast_target = true;
     close.add<ui::Button>().bind(bood, "Btn_Put");
     close.set_active(false);
     typing._btnExit = close.ref();

@@ -5,7 +5,7 @@
 #include "engine/math.hpp"
 #include "engine/text/text.hpp"
 #include "game/guide/CharManager.hpp"
-#include "game/shell/AudioManager.hpp"
+#include "game/state/AudioManager.hpp"
 
 namespace whisk {
 

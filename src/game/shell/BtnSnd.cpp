@@ -2,8 +2,8 @@
 
 #include "engine/engine.hpp"
 #include "engine/ui/text.hpp"
-#include "game/shell/AudioManager.hpp"
-#include "game/shell/DateManager.hpp"
+#include "game/state/AudioManager.hpp"
+#include "game/state/DateManager.hpp"
 
 namespace whisk {
 

@@ -5,11 +5,7 @@
 namespace whisk {
 
 void FadeManager::awake() {
-    if (Instance() != this) {
-        object().destroy();
-        return;
-    }
-    object().dont_destroy_on_load();
+    if (!Keep_First()) return;
     cover_ = &object().add<engine::ScreenOverlay>();
     // Above the screen fades of the game scene.
     cover_->order = 100;

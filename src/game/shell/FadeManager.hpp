@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "engine/gfx/overlay.hpp"
-#include "game/shell/SingletonBehaviour.hpp"
+#include "game/state/SingletonBehaviour.hpp"
 
 namespace whisk {
 

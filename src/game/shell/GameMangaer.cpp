@@ -1,7 +1,11 @@
 #include "game/shell/GameMangaer.hpp"
 
-#include "game/shell/AudioManager.hpp"
-#include "game/shell/DateManager.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/graphic.hpp"
+#include "game/state/AudioManager.hpp"
+#include "game/state/DateManager.hpp"
+#include "game/ui/Layout.hpp"
+#include "game/ui/Palette.hpp"
 
 namespace whisk {
 namespace {
@@ -83,6 +87,35 @@ void GameMangaer::story_end(int story) {
     if (AudioManager* audio = AudioManager::Instance()) audio->StopBGM();
     _fadeIN_Obj.set_active(true);
     if (_fadeIN) _fadeIN->FadeIn();
+}
+
+void Story_Put(engine::Engine& eng, const BuildContext& /*ctx*/) {
+    namespace ui = engine::ui;
+    using engine::GameObject;
+    auto& canvas = ui::create_canvas(eng, "StoryCanvas", -10).object();
+    std::array<engine::ObjectRef, 2> haikei;
+    for (int i = 0; i < 2; ++i) {
+        GameObject& o = layout::Stretched(canvas, "Haikei" + std::to_string(i));
+        layout::Picture(o, "Story", "Story_Haikei_" + std::to_string(i));
+        o.set_active(false);
+        haikei[static_cast<size_t>(i)] = o.ref();
+    }
+    CharManager& box = CharBox_Put(eng);
+    // The cover that ends the story: it darkens the screen, shows the paws and goes to the game.
+    auto& cover_canvas = ui::create_canvas(eng, "FadeCanvas", 100).object();
+    GameObject& cover = layout::Stretched(cover_canvas, "FadeIN");
+    cover.add<ui::Image>().color = engine::Color::rgb(palette::Cocoa, 0);
+    auto& fade = cover.add<FadeIN>();
+    fade._color = engine::Color::rgb(palette::Cocoa);
+    fade._nam = 1;
+    GameObject& loading = layout::Loading_Paws(cover, {0, -556});
+    loading.set_active(false);
+    fade._load = loading.ref();
+
+    auto& story = eng.create("GameMangaer").add<GameMangaer>(haikei);
+    story._charManager = &box;
+    story._fadeIN_Obj = cover.ref();
+    story._fadeIN = &fade;
 }
 
 }  // namespace whisk

@@ -5,9 +5,11 @@
 // changes the scene.
 #include <array>
 
+#include "engine/engine.hpp"
 #include "engine/object.hpp"
 #include "engine/routine.hpp"
 #include "game/guide/CharManager.hpp"
+#include "game/state/BuildContext.hpp"
 #include "game/ui/FadeScript.hpp"
 
 namespace whisk {
@@ -37,5 +39,9 @@ class GameMangaer : public engine::Component {
     engine::Routine serifu_later(int nam);
     void story_end(int story);
 };
+
+// The story scene: the two backgrounds, the dialogue box, the cover that ends the story and the
+// story's manager.
+void Story_Put(engine::Engine& eng, const BuildContext& ctx);
 
 }  // namespace whisk

@@ -1,6 +1,6 @@
 #include "game/shell/GameSave.hpp"
 
-#include "game/shell/DateManager.hpp"
+#include "game/state/DateManager.hpp"
 
 namespace whisk {
 
@@ -10,6 +10,10 @@ void GameSave::on_application_pause(bool /*paused*/) {
 
 void GameSave::on_application_quit() {
     DateManager::DateSaveAll();
+}
+
+void GameSave_Put(engine::Engine& eng, const BuildContext& /*ctx*/) {
+    eng.create("GameSave").add<GameSave>();
 }
 
 }  // namespace whisk

@@ -2,7 +2,9 @@
 // The loading screens. "Loding" rebuilds the title after a language change: Loding_Manager
 // returns to the title half a second after the scene starts, LodingManger as soon as the game
 // state is ready. "Loding2" only passes on to the game (Loding2Manger).
+#include "engine/engine.hpp"
 #include "engine/object.hpp"
+#include "game/state/BuildContext.hpp"
 
 namespace whisk {
 
@@ -23,5 +25,10 @@ class Loding2Manger : public engine::Component {
   protected:
     void start() override;
 };
+
+// "Loding": cream with the loading paws, back to the title once the state is ready.
+void Loding_Put(engine::Engine& eng, const BuildContext& ctx);
+// "Loding2": nothing to see, on to the game.
+void Loding2_Put(engine::Engine& eng, const BuildContext& ctx);
 
 }  // namespace whisk

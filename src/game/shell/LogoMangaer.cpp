@@ -2,6 +2,10 @@
 
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
+#include "engine/ui/canvas.hpp"
+#include "game/catalogue/Language_Serect_Syokai.hpp"
+#include "game/ui/Layout.hpp"
+#include "game/ui/Palette.hpp"
 
 namespace whisk {
 
@@ -21,6 +25,17 @@ void LogoMangaer::update() {
         }
         engine().load_scene("Title");
     });
+}
+
+void Logo_Put(engine::Engine& eng, const BuildContext& /*ctx*/) {
+    auto& canvas = engine::ui::create_canvas(eng, "LogoCanvas").object();
+    layout::Stretched(canvas, "Haikei").add<engine::ui::Image>().color =
+        engine::Color::rgb(palette::Cream);
+    layout::Picture(engine::ui::create(canvas, "Logo_Splash", {480, 480}, {0, 40}), "Title",
+                    "Logo_Splash");
+    eng.create("LogoMangaer").add<LogoMangaer>();
+    // The language is settled here, before the title builds its texts.
+    eng.create("Language_Serect_Syokai").add<Language_Serect_Syokai>();
 }
 
 }  // namespace whisk

@@ -1,9 +1,17 @@
 #include "game/shell/TitleManager.hpp"
 
 #include "engine/engine.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/graphic.hpp"
 #include "engine/ui/text.hpp"
-#include "game/shell/DateManager.hpp"
-#include "game/shell/Kihon.hpp"
+#include "game/catalogue/Language1.hpp"
+#include "game/shell/BtnSnd.hpp"
+#include "game/shell/Language_Serect_Manager.hpp"
+#include "game/state/DateManager.hpp"
+#include "game/state/Kihon.hpp"
+#include "game/ui/Layout.hpp"
+#include "game/ui/Palette.hpp"
 
 namespace whisk {
 
@@ -28,13 +36,13 @@ void TitleManager::update() {
     if (!_load_chk || !DateManager::LoadCheck) return;
     _load_chk = false;
     // The state holder of the run, which may be an earlier title's rather than this scene's.
-    engine::GameObject* root = engine().find("RootManager");
+    DateManager* root = DateManager::Live();
     if (!root) return;
     if (!DateManager::Story.empty() && DateManager::Story[0] != 0) {
-        root->send("ScreenChange", 2);
+        root->ScreenChange(2);
     } else {
         DateManager::Story_Move = 0;
-        root->send("ScreenChange", 3);
+        root->ScreenChange(3);
     }
 }
 
@@ -45,6 +53,41 @@ void Title_Chk::awake() {
 void Text_Ver::start() {
     if (auto* text = object().get<engine::ui::Text>())
         text->text = "Ver " + std::string(Kihon::Ver);
+}
+
+void Title_Put(engine::Engine& eng, const BuildContext& ctx) {
+    namespace ui = engine::ui;
+    using engine::GameObject;
+    GameObject& root = eng.create("RootManager");
+    root.set_active(false);
+    root.add<DateManager>();
+    GameObject& manager = eng.create("TitleManager");
+
+    auto& canvas = ui::create_canvas(eng, "TitleCanvas").object();
+    layout::Picture(layout::Stretched(canvas, "Title_Haikei"), "Title", "Title_Haikei");
+    layout::Picture(ui::create(canvas, "Title_Logo", {640, 380}, {0, 390}), "Title", "Title_Logo");
+
+    GameObject& start = ui::create(canvas, "BtnStart", {380, 100}, {0, -440});
+    layout::Picture(start, "Bood", "Bood_Name", true);
+    layout::Label(ui::create(start, "Label", {340, 80}, {0, -4}), Language1::Gengo(1), 46,
+                  palette::Cream, true);
+    layout::Button(start, ctx, manager, "BtnStart");
+
+    GameObject& sound = ui::create(canvas, "BtnSnd", {96, 96}, {292, 572});
+    // Only the speaker shows; the clear square around it takes the taps.
+    sound.add<ui::Image>().color = engine::Color::rgb(palette::CreamLight, 0);
+    layout::Label(ui::create(sound, "Mark", {80, 80}), "", 56, palette::Cocoa);
+    sound.add<ui::Toggle>().bind(sound, "BtnOn");
+    sound.add<BtnSnd>();
+
+    GameObject& version = ui::create(canvas, "Text_Ver", {240, 44}, {220, -608});
+    layout::Label(version, "", 26, palette::Cocoa).h_align = engine::HAlign::Right;
+    version.add<Text_Ver>();
+
+    GameObject& loading = layout::Loading_Paws(canvas, {0, -556});
+    manager.add<TitleManager>(loading.ref(), root.ref());
+
+    Language_Serect_Put(eng, canvas, ctx);
 }
 
 }  // namespace whisk

@@ -2,7 +2,9 @@
 // The title screen. The start button starts the state holder ("RootManager", inactive in the
 // scene), which loads or creates the game state half a second later; once it is ready the title
 // goes on to the opening story on a first run, to the game afterwards.
+#include "engine/engine.hpp"
 #include "engine/object.hpp"
+#include "game/state/BuildContext.hpp"
 
 namespace whisk {
 
@@ -33,5 +35,9 @@ class Text_Ver : public engine::Component {
   protected:
     void start() override;
 };
+
+// The title screen: the art, the start button, the sound switch, the version, the loading paws,
+// the inactive state holder "RootManager" and the language panel.
+void Title_Put(engine::Engine& eng, const BuildContext& ctx);
 
 }  // namespace whisk

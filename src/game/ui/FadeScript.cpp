@@ -6,7 +6,7 @@
 #include "engine/engine.hpp"
 #include "engine/gfx/overlay.hpp"
 #include "engine/ui/graphic.hpp"
-#include "game/shell/DateManager.hpp"
+#include "game/state/DateManager.hpp"
 
 namespace whisk {
 namespace {
@@ -66,14 +66,14 @@ void FadeIN::FadeIn() {
 
 void FadeIN::covered() {
     if (_load) _load->set_active(true);
-    engine::GameObject* root = engine().find("RootManager");
+    DateManager* root = DateManager::Live();
     switch (_nam) {
         case 1:
-            if (root) root->send("ScreenChange", 2);
+            if (root) root->ScreenChange(2);
             break;
         case 2:
             DateManager::Story_Move = 1;
-            if (root) root->send("ScreenChange", 3);
+            if (root) root->ScreenChange(3);
             break;
         case 3:
             engine().load_scene("Game");

@@ -1,4 +1,4 @@
-#include "game/shell/Sounds.hpp"
+#include "game/state/Sounds.hpp"
 
 #include <gtest/gtest.h>
 

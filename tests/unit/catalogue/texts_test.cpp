@@ -12,7 +12,7 @@
 #include "engine/tsv.hpp"
 #include "game/catalogue/CatalogueTexts.hpp"
 #include "game/catalogue/DateLoad.hpp"
-#include "game/shell/DateManager.hpp"
+#include "game/state/DateManager.hpp"
 #include "support/glyphs.hpp"
 
 namespace {

@@ -12,8 +12,8 @@
 #include "game/catalogue/Language2.hpp"
 #include "game/guide/CharManager.hpp"
 #include "game/guide/TextController.hpp"
-#include "game/shell/AudioManager.hpp"
-#include "game/shell/DateManager.hpp"
+#include "game/state/AudioManager.hpp"
+#include "game/state/DateManager.hpp"
 #include "support/shell_game.hpp"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "game/guide/CharManager.hpp"
-#include "game/shell/DateManager.hpp"
+#include "game/state/DateManager.hpp"
 #include "support/shell_game.hpp"
 
 namespace {

@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "game/catalogue/LanguageChoice.hpp"
 #include "game/catalogue/LanguageTexts.hpp"
-#include "game/shell/DateManager.hpp"
+#include "game/catalogue/Word1.hpp"
+#include "game/state/DateManager.hpp"
+#include "game/state/LanguageChoice.hpp"
 
 namespace {
 

@@ -13,14 +13,14 @@
 #include "engine/ui/graphic.hpp"
 #include "engine/ui/text.hpp"
 #include "game/catalogue/LanguageInspectorImage.hpp"
-#include "game/catalogue/Language_Serect_Manager.hpp"
 #include "game/catalogue/Language_Serect_Syokai.hpp"
 #include "game/catalogue/TextLocalizer.hpp"
 #include "game/catalogue/Word1.hpp"
 #include "game/catalogue/Word2.hpp"
-#include "game/shell/DateManager.hpp"
+#include "game/shell/Language_Serect_Manager.hpp"
 #include "game/shell/Scenes.hpp"
-#include "game/shell/Sounds.hpp"
+#include "game/state/DateManager.hpp"
+#include "game/state/Sounds.hpp"
 #include "support/glyphs.hpp"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "game/catalogue/Language1.hpp"
 #include "game/catalogue/Language2.hpp"
 #include "game/catalogue/LanguageTexts.hpp"
-#include "game/shell/DateManager.hpp"
+#include "game/state/DateManager.hpp"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/graphic.hpp"
 #include "frames.hpp"
-#include "game/shell/DateManager.hpp"
+#include "game/state/DateManager.hpp"
 #include "game/ui/FadeScript.hpp"
 
 namespace {
@@ -103,39 +103,28 @@ TEST_F(ScreenFade, ATargetWithoutHandlersOrNoneAtAllIsNoObstacle) {
     EXPECT_TRUE(log.empty());
 }
 
-// Takes the scene changes the fade asks of the state holder.
-class RootManager : public engine::Component {
-  public:
-    explicit RootManager(std::vector<int>& asked) : asked_(asked) {
-        answer("ScreenChange", &RootManager::ScreenChange);
-    }
-    void ScreenChange(int stg) { asked_.push_back(stg); }
-
-  private:
-    std::vector<int>& asked_;
-};
-
 TEST(FadeIN, CoversTheScreenThenShowsTheLoadingAndChangesTheSceneByNumber) {
     struct Case {
         int nam;
-        std::vector<int> screen_change;
+        std::vector<std::string> loads;  // the scenes loaded once the screen is covered
         int story_move;
-        std::string scene;
     };
     const Case cases[] = {
-        {1, {2}, -1, "Story"},
-        {2, {3}, 1, "Story"},  // the ending
-        {3, {}, -1, "Game"},   // directly
-        {0, {}, -1, "Story"},
+        {1, {"Game"}, -1},  // through the state holder's ScreenChange 2
+        {2, {"Story"}, 1},  // the ending, through ScreenChange 3
+        {3, {"Game"}, -1},  // directly
+        {0, {}, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.nam);
         engine::Engine eng;
-        std::vector<int> asked;
-        eng.create("RootManager").add<RootManager>(asked).object().dont_destroy_on_load();
+        whisk::DateManager::Start_Values();
+        eng.create("RootManager").add<whisk::DateManager>();
+        std::vector<std::string> loads;
         whisk::FadeIN* fade = nullptr;
         GameObject* loading = nullptr;
         eng.register_scene("Story", [&](engine::Engine& e) {
+            loads.push_back("Story");
             GameObject& o = e.create("FadeIN");
             auto& overlay = o.add<engine::ScreenOverlay>();
             overlay.color = {1, 1, 1, 0};
@@ -144,9 +133,9 @@ TEST(FadeIN, CoversTheScreenThenShowsTheLoadingAndChangesTheSceneByNumber) {
             fade->_load = loading;
             fade->_nam = c.nam;
         });
-        eng.register_scene("Game", [](engine::Engine&) {});
-        whisk::DateManager::Story_Move = -1;
+        eng.register_scene("Game", [&](engine::Engine&) { loads.push_back("Game"); });
         eng.load_scene_now("Story");
+        loads.clear();
         eng.step(motion_test::kFrame);
         EXPECT_FALSE(loading->active_self());
 
@@ -155,22 +144,20 @@ TEST(FadeIN, CoversTheScreenThenShowsTheLoadingAndChangesTheSceneByNumber) {
         while (eng.time().time < whisk::DateManager::Gamen_Speed - 2 * motion_test::kFrame) {
             eng.step(motion_test::kFrame);
         }
-        EXPECT_TRUE(asked.empty());
+        EXPECT_TRUE(loads.empty());
         EXPECT_FALSE(loading->active_self());
         EXPECT_GT(overlay->color.a, 0.9f);
         EXPECT_FLOAT_EQ(overlay->color.r, 0);  // black by default
 
-        const bool changes = c.nam == 3;
         for (int i = 0; i < 6; ++i) eng.step(motion_test::kFrame);
-        EXPECT_EQ(asked, c.screen_change);
+        EXPECT_EQ(loads, c.loads);
         EXPECT_EQ(whisk::DateManager::Story_Move, c.story_move);
-        EXPECT_EQ(eng.scene_name(), c.scene);
-        if (!changes) {
+        if (c.loads.empty()) {
             EXPECT_TRUE(loading->active_self());
             EXPECT_FLOAT_EQ(overlay->color.a, 1);
         }
+        whisk::DateManager::Start_Values();
     }
-    whisk::DateManager::Story_Move = -1;
 }
 
 TEST(FadeOUT, UncoversTheScreenWhenItStartsThenHidesItself) {

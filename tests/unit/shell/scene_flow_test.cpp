@@ -2,10 +2,10 @@
 
 #include "engine/ui/button.hpp"
 #include "engine/ui/text.hpp"
-#include "game/shell/AudioManager.hpp"
-#include "game/shell/DateManager.hpp"
 #include "game/shell/FadeManager.hpp"
 #include "game/shell/TitleManager.hpp"
+#include "game/state/AudioManager.hpp"
+#include "game/state/DateManager.hpp"
 #include "support/shell_game.hpp"
 
 namespace {

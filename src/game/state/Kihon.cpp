@@ -1,4 +1,4 @@
-#include "game/shell/Kihon.hpp"
+#include "game/state/Kihon.hpp"
 
 namespace whisk {
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/synth.hpp"
-#include "game/shell/AudioManager.hpp"
-#include "game/shell/AudioPlayer.hpp"
-#include "game/shell/DateManager.hpp"
+#include "game/state/AudioManager.hpp"
+#include "game/state/AudioPlayer.hpp"
+#include "game/state/DateManager.hpp"
 #include "support/shell_game.hpp"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/app.hpp"
 #include "engine/runner.hpp"
 #include "game/game.hpp"
-#include "game/shell/DateManager.hpp"
+#include "game/state/DateManager.hpp"
 
 namespace {
 

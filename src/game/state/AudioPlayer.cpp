@@ -1,6 +1,6 @@
-#include "game/shell/AudioPlayer.hpp"
+#include "game/state/AudioPlayer.hpp"
 
-#include "game/shell/DateManager.hpp"
+#include "game/state/DateManager.hpp"
 
 namespace whisk {
 

@@ -1,4 +1,4 @@
-#include "game/shell/MyFunction.hpp"
+#include "game/state/MyFunction.hpp"
 
 #include <charconv>
 #include <utility>

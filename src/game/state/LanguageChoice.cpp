@@ -1,9 +1,9 @@
-#include "game/catalogue/LanguageChoice.hpp"
+#include "game/state/LanguageChoice.hpp"
 
-#include <charconv>
 #include <vector>
 
-#include "game/catalogue/Language1.hpp"
+#include "engine/ui/text.hpp"
+#include "game/state/DateManager.hpp"
 
 namespace whisk {
 namespace {
@@ -60,22 +60,9 @@ LanguageStart Syokai_Choice(int my_word_syokai, int my_word, std::string_view lo
     return {my_word, false};
 }
 
-std::optional<int> Word_Label(std::string_view object_name) {
-    const size_t sep = object_name.find('_');
-    if (sep == std::string_view::npos) return std::nullopt;
-    std::string_view piece = object_name.substr(sep + 1);
-    piece = piece.substr(0, piece.find('_'));
-    int n = 0;
-    auto [end, ec] = std::from_chars(piece.data(), piece.data() + piece.size(), n);
-    if (piece.empty() || ec != std::errc() || end != piece.data() + piece.size()) {
-        return std::nullopt;
-    }
-    return n;
-}
-
-std::string Word_Text(std::string_view object_name) {
-    const auto n = Word_Label(object_name);
-    return n ? Language1::Gengo(*n) : "null?";
+void Word_Change(int word) {
+    DateManager::Word = word;
+    engine::ui::set_text_language(word);
 }
 
 }  // namespace whisk

@@ -1,11 +1,11 @@
-#include "game/shell/DateCommands.hpp"
+#include "game/state/DateCommands.hpp"
 
 #include <charconv>
 
 #include "engine/app.hpp"
 #include "engine/runner.hpp"
 #include "engine/store.hpp"
-#include "game/shell/DateManager.hpp"
+#include "game/state/DateManager.hpp"
 
 namespace whisk {
 namespace {

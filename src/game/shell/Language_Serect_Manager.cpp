@@ -1,4 +1,4 @@
-#include "game/catalogue/Language_Serect_Manager.hpp"
+#include "game/shell/Language_Serect_Manager.hpp"
 
 #include "engine/ui/blocker.hpp"
 #include "engine/ui/button.hpp"
@@ -6,9 +6,9 @@
 #include "engine/ui/graphic.hpp"
 #include "engine/ui/text.hpp"
 #include "game/catalogue/Language1.hpp"
-#include "game/catalogue/LanguageChoice.hpp"
-#include "game/shell/AudioPlayer.hpp"
-#include "game/shell/DateManager.hpp"
+#include "game/state/DateManager.hpp"
+#include "game/state/LanguageChoice.hpp"
+#include "game/ui/Layout.hpp"
 #include "game/ui/MySpriteManager.hpp"
 #include "game/ui/Palette.hpp"
 
@@ -42,8 +42,7 @@ void Language_Serect_Manager::Btn_Open() {
 void Language_Serect_Manager::Btn_Serect(int nam) {
     auto& store = engine().store();
     store.set_int(kMyWordKey, nam);
-    DateManager::Word = nam;
-    engine::ui::set_text_language(DateManager::Word);
+    Word_Change(nam);
     store.flush();
     serect_language();
 }
@@ -60,7 +59,6 @@ using engine::GameObject;
 using engine::Vec2;
 namespace ui = engine::ui;
 
-const Color kCream = Color::rgb(palette::Cream);
 const Color kBoardCream = Color::rgb(palette::CreamLight);
 
 // The dialogue board (700 x 250) is cut into three rows: its top and bottom 80 pixels, with the
@@ -80,24 +78,11 @@ engine::Sprite board_piece(const engine::Sprite& bood, float x, float y, float w
     return piece;
 }
 
-// A sprite of a built sheet, or none (a plain colour where it is shown).
-engine::Sprite picture(std::string_view sheet, std::string_view name) {
-    const engine::SpriteSheet* atlas = MySpriteSheetManager::Resource(sheet);
-    const engine::Sprite* s = atlas ? atlas->find(name) : nullptr;
-    return s ? *s : engine::Sprite{};
-}
-
-ui::Image& look(GameObject& o, const engine::Sprite& sprite) {
-    auto& image = o.add<ui::Image>(sprite);
-    image.raycast_target = false;
-    return image;
-}
-
 GameObject& board(GameObject& parent, const engine::Sprite& bood, Vec2 position) {
     const float height = (2 * kBoodCap + kBoardBands * kBoodBand) * kBoardScale;
     GameObject& o = ui::create(parent, "Board", {kBoodWidth * kBoardScale, height}, position);
     if (!bood) {
-        look(o, {}).color = kBoardCream;
+        layout::Look(o, {}).color = kBoardCream;
         return o;
     }
     const float columns[3][2] = {
@@ -116,7 +101,7 @@ GameObject& board(GameObject& parent, const engine::Sprite& bood, Vec2 position)
             const float w = column[1] * kBoardScale;
             const float left = (column[0] - kBoodWidth / 2) * kBoardScale;
             GameObject& piece = ui::create(o, "Piece", {w, h}, {left + w / 2, top - h / 2});
-            look(piece, board_piece(bood, column[0], row.from, column[1], row.size));
+            layout::Look(piece, board_piece(bood, column[0], row.from, column[1], row.size));
         }
         top -= h;
     }
@@ -124,70 +109,49 @@ GameObject& board(GameObject& parent, const engine::Sprite& bood, Vec2 position)
 }
 
 ui::Text& caption(GameObject& o, std::string text, float size) {
-    auto& t = o.add<ui::Text>(std::move(text), size);
-    t.color = kCream;
-    t.bold = true;
-    t.h_align = engine::HAlign::Center;
-    t.v_align = engine::VAlign::Middle;
-    t.raycast_target = false;
-    return t;
-}
-
-struct Sound {
-    engine::Audio& audio;
-    const engine::Clip& touch;
-};
-
-// A button that plays the touch sound and then sends the operation to the manager.
-ui::Button& button(GameObject& o, const Sound& sound, GameObject& manager, std::string operation,
-                   engine::Value argument = {}) {
-    o.add<AudioPlayer>(sound.audio, sound.touch);
-    return o.add<ui::Button>()
-        .bind(o, "PlaySE_touch")
-        .bind(manager, std::move(operation), std::move(argument));
+    return layout::Label(o, std::move(text), size, palette::Cream, true);
 }
 
 // A name plate, as the title's start button wears.
 GameObject& plate(GameObject& parent, std::string name, Vec2 position) {
     GameObject& o = ui::create(parent, std::move(name), {330, 86}, position);
-    o.add<ui::Image>(picture("Bood", "Bood_Name"));
+    o.add<ui::Image>(MySpriteSheetManager::Picture("Bood", "Bood_Name"));
     return o;
 }
 
 }  // namespace
 
-Language_Serect_Manager& build_language_panel(engine::Engine& eng, GameObject& title_canvas,
-                                              engine::Audio& audio, const engine::Clip& touch) {
-    const Sound sound{audio, touch};
+Language_Serect_Manager& Language_Serect_Put(engine::Engine& eng, GameObject& title_canvas,
+                                             const BuildContext& ctx) {
     GameObject& manager = eng.create("Language_Serect_Manager");
 
     // Across from the sound switch; only the globe shows, the clear square takes the taps.
     GameObject& open = ui::create(title_canvas, "Btn_Open", {96, 96}, {-292, 572});
     open.add<ui::Image>().color = Color::rgb(palette::CreamLight, 0);
     caption(ui::create(open, "Mark", {80, 80}), "🌐", 56);
-    button(open, sound, manager, "Btn_Open");
+    layout::Button(open, ctx, manager, "Btn_Open");
 
     // Hidden from the start, so the title's first frame never shows it.
     GameObject& panel = ui::create_canvas(eng, "Language_Serect", 10).object();
     panel.set_active(false);
     // Dims the title and keeps its buttons from being pressed while the panel is open.
     panel.create_child("Cover").add<ui::InputBlocker>().color = Color::rgb(palette::Cocoa, 0.55f);
-    GameObject& card = board(panel, picture("Bood", "Bood"), {0, 20});
+    GameObject& card = board(panel, MySpriteSheetManager::Picture("Bood", "Bood"), {0, 20});
 
     std::vector<engine::ObjectRef> marks;
     for (int i = 0; i < static_cast<int>(kLanguageNames.size()); ++i) {
         GameObject& row = plate(card, "Btn_Serect_" + std::to_string(i),
                                 {0, 300.f - 100.f * static_cast<float>(i)});
-        button(row, sound, manager, "Btn_Serect", i);
+        layout::Button(row, ctx, manager, "Btn_Serect", i);
         // Each name in the face of its own language.
         caption(ui::create(row, "Name", {250, 70}, {12, -2}), std::string(kLanguageNames[i]), 36)
             .language = i;
         GameObject& mark = ui::create(row, "Chk_Mark", {52, 52}, {-114, 0});
-        look(mark, picture("UI", "Coin_Cafe"));
+        layout::Look(mark, MySpriteSheetManager::Picture("UI", "Coin_Cafe"));
         marks.push_back(mark.ref());
     }
     GameObject& exit = plate(card, "Btn_Exit", {0, -250});
-    button(exit, sound, manager, "Btn_Exit");
+    layout::Button(exit, ctx, manager, "Btn_Exit");
     caption(ui::create(exit, "Label", {250, 70}, {0, -2}), Language1::Gengo(2), 36);  // "Close"
 
     return manager.add<Language_Serect_Manager>(panel.ref(), std::move(marks));

@@ -1,4 +1,4 @@
-#include "game/shell/DateSaveLoad.hpp"
+#include "game/state/DateSaveLoad.hpp"
 
 #include <type_traits>
 

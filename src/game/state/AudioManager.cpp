@@ -1,7 +1,7 @@
-#include "game/shell/AudioManager.hpp"
+#include "game/state/AudioManager.hpp"
 
 #include "engine/log.hpp"
-#include "game/shell/DateManager.hpp"
+#include "game/state/DateManager.hpp"
 
 namespace whisk {
 namespace {
@@ -17,11 +17,7 @@ AudioManager::AudioManager(engine::Audio& device, std::vector<engine::Clip> bgm,
     : BGMList(std::move(bgm)), SEList(std::move(se)), device_(&device) {}
 
 void AudioManager::awake() {
-    if (Instance() != this) {
-        destroy();
-        return;
-    }
-    object().dont_destroy_on_load();
+    if (!Keep_First()) return;
     bgmSource = device_->source();
     // The first clip of a name wins.
     for (const auto& clip : BGMList) bgmDict.emplace(clip->name(), clip);

@@ -2,7 +2,7 @@
 
 #include "engine/engine.hpp"
 #include "engine/store.hpp"
-#include "game/shell/DateSaveLoad.hpp"
+#include "game/state/DateSaveLoad.hpp"
 
 namespace {
 

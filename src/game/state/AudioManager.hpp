@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/audio/audio.hpp"
-#include "game/shell/SingletonBehaviour.hpp"
+#include "game/state/SingletonBehaviour.hpp"
 
 namespace whisk {
 

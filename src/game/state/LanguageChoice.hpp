@@ -1,6 +1,6 @@
 #pragma once
-// The rules behind choosing the language, kept apart from the store and the screen: the first
-// start's choice from the device language, and the label a Word1/Word2 text element shows.
+// The language the game shows: the first start's choice from the device language, the rules kept
+// apart from the store and the screen, and the one way to change the language of a run.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,10 +27,8 @@ struct LanguageStart {
 };
 LanguageStart Syokai_Choice(int my_word_syokai, int my_word, std::string_view locale);
 
-// The Language1 label that a Word1 or Word2 element shows, read from its object name: the number
-// after the first "_" ("Label_37" gives 37); nothing when no number follows.
-std::optional<int> Word_Label(std::string_view object_name);
-// The element's text in the current language: that label, or "null?" when the name has no number.
-std::string Word_Text(std::string_view object_name);
+// Makes `word` the language of the run: DateManager::Word and the face every text is drawn in.
+// Stores nothing; the callers that choose a language store it.
+void Word_Change(int word);
 
 }  // namespace whisk

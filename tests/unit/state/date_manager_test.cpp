@@ -4,7 +4,7 @@
 #include <variant>
 #include <vector>
 
-#include "game/shell/DateManager.hpp"
+#include "game/state/DateManager.hpp"
 #include "support/shell_game.hpp"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <fstream>
 
 #include "engine/log.hpp"
-#include "game/shell/DateManager.hpp"
-#include "game/shell/Settings.hpp"
+#include "game/state/DateManager.hpp"
+#include "game/state/Settings.hpp"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "engine/audio/audio.hpp"
 #include "engine/engine.hpp"
 #include "engine/store.hpp"
-#include "game/shell/DateManager.hpp"
 #include "game/shell/Scenes.hpp"
+#include "game/state/DateManager.hpp"
 
 namespace {
 

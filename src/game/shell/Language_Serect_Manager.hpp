@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/audio/audio.hpp"
 #include "engine/engine.hpp"
 #include "engine/object.hpp"
+#include "game/state/BuildContext.hpp"
 
 namespace whisk {
 
@@ -38,8 +38,8 @@ inline constexpr std::array<std::string_view, 5> kLanguageNames = {"日本語", 
 // Builds the button that opens the panel on the title's canvas, the panel (a canvas of its own
 // over the title, hidden) and its manager. The controls are named after the operation they send:
 // "Btn_Open", "Btn_Serect_0" to "Btn_Serect_4" (by language index) and "Btn_Exit". Every button
-// plays `touch` on `audio` when pressed.
-Language_Serect_Manager& build_language_panel(engine::Engine& eng, engine::GameObject& title_canvas,
-                                              engine::Audio& audio, const engine::Clip& touch);
+// plays the touch sound when pressed.
+Language_Serect_Manager& Language_Serect_Put(engine::Engine& eng, engine::GameObject& title_canvas,
+                                             const BuildContext& ctx);
 
 }  // namespace whisk

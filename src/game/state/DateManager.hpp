@@ -10,12 +10,14 @@
 #include <variant>
 #include <vector>
 
-#include "engine/object.hpp"
+#include "game/state/SingletonBehaviour.hpp"
 
 namespace whisk {
 
-class DateManager : public engine::Component {
+class DateManager : public SingletonBehaviour<DateManager> {
   public:
+    static constexpr std::string_view Type_Name = "DateManager";
+
     DateManager();
 
     // ---- sizes of the saved arrays ----
@@ -47,6 +49,9 @@ class DateManager : public engine::Component {
     static constexpr int Ryouri_Cnt_Max = 99;           // most portions of a dish in stock
     static constexpr int Interior_deskSet_Max = 3;
     static constexpr int Recipe_Book_Max = 11;  // the catalogue's recipe books
+    // First-run values that come from the fixed tables (catalogue/DateLoad.cpp checks them there):
+    static constexpr int Syoki_Neko_Tai = 20;        // a cat's full stamina
+    static constexpr int Syoki_Ryouri_LevelUp = 50;  // portions the first dish needs for star two
     static constexpr int Desk_Food_Hanbai_Max = 5;
     static constexpr int Desk_Drink_Hanbai_Max = 5;
     // A payment picks coin 0-3 by the first threshold it is below, coin 4 at or above all four.
@@ -62,7 +67,7 @@ class DateManager : public engine::Component {
     static constexpr int RevieLevel = 9;
     static constexpr int ReviewMax = 1000000000;  // the prompt never comes again
     static constexpr int ReviewSta = 0;
-    // Web pages, from the settings (game/shell/Settings.hpp); "" when not configured.
+    // Web pages, from the settings (game/state/Settings.hpp); "" when not configured.
     static inline std::string ReviewAndroid;
     static inline std::string VorlindeHP;
     static inline std::string VorlindeSupport;
@@ -174,8 +179,9 @@ class DateManager : public engine::Component {
     // another number loads nothing.
     void ScreenChange(int stg);
 
-    // The live state holder of this run, or null before the title has started one.
-    static DateManager* Live();
+    // The live state holder of this run ("RootManager"), or null before the title has started
+    // one. Game code reaches the holder's operations through it, never by the object's name.
+    static DateManager* Live() { return Kept(); }
     // Every field back to its value before the first state holder starts, the sound setting as
     // the store holds it: what a new run of the game begins with.
     static void Start_Values();

@@ -1,28 +1,20 @@
-#include "game/shell/DateManager.hpp"
+#include "game/state/DateManager.hpp"
 
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
-#include "engine/ui/text.hpp"
-#include "game/catalogue/DateLoad.hpp"
-#include "game/catalogue/LanguageChoice.hpp"
-#include "game/shell/AudioManager.hpp"
-#include "game/shell/DateSaveLoad.hpp"
-#include "game/shell/MyFunction.hpp"
+#include "game/state/AudioManager.hpp"
+#include "game/state/DateSaveLoad.hpp"
+#include "game/state/LanguageChoice.hpp"
+#include "game/state/MyFunction.hpp"
 
 namespace whisk {
 namespace {
-
-static_assert(DateManager::Recipe_Book_Max == DateLoad::Recipe_Book_All.size());
 
 using D = DateManager;
 
 engine::KeyValueStore& store() {
     return engine::Engine::current().store();
 }
-
-// The state holder of this run; a second one (the title's own copy, met again after a language
-// change) must not load over the state in play.
-engine::Ref<DateManager> g_live;
 
 constexpr std::string_view kSndKey = "snd";
 
@@ -57,7 +49,7 @@ std::vector<D::Field> saved_fields() {
          "ryouri_LevelUp_Cnt",
          kDishes,
          &D::Ryouri_LevelUp_Cnt,
-         {DateLoad::Ryouri_LevelUP[0][0]},
+         {D::Syoki_Ryouri_LevelUp},
          0},
         {"Zairyou_Get", "zairyou_Get", D::Zairyou_Max, &D::Zairyou_Get, {1}, -1},
         {"My_Chair", "my_Chairt", D::_chair_Cnt, &D::My_Chair, {0}, -1},
@@ -73,7 +65,7 @@ std::vector<D::Field> saved_fields() {
          -1},
         {"Neko_Level", "neko_Level", D::Neko_Cnt, &D::Neko_Level, {}, -2},
         {"Neko_Level_Cnt", "neko_Level_Cnt", D::Neko_Cnt, &D::Neko_Level_Cnt, {}, 0},
-        {"Neko_Tai_Cnt", "neko_Tai_Cnt", D::Neko_Cnt, &D::Neko_Tai_Cnt, {}, DateLoad::Neko_Tai_Max},
+        {"Neko_Tai_Cnt", "neko_Tai_Cnt", D::Neko_Cnt, &D::Neko_Tai_Cnt, {}, D::Syoki_Neko_Tai},
         {"Neko_Hart_Cnt", "neko_Hart_Cnt", D::Neko_Cnt, &D::Neko_Hart_Cnt, {}, 0},
         {"Neko_Map_Time", "neko_Map_Time", 0, &D::Neko_Map_Time, {}},
         {"Neko_Map_Date", "neko_Map_Date", D::Neko_Map_Date_Max, &D::Neko_Map_Date, {0}, -1},
@@ -202,31 +194,23 @@ DateManager::DateManager() {
     answer("ScreenChange", &DateManager::ScreenChange);
 }
 
-DateManager* DateManager::Live() {
-    return g_live.get();
-}
-
 void DateManager::awake() {
-    if (g_live && g_live.get() != this) {
-        object().destroy();
-        return;
-    }
-    g_live = this;
-    object().dont_destroy_on_load();
+    // A second holder (the title's own copy, met again after a language change) must not load
+    // over the state in play.
+    if (!Keep_First()) return;
     engine().device().set_keep_awake(true);
 }
 
 void DateManager::start() {
-    if (g_live.get() != this) return;
+    if (Live() != this) return;
     invoke(0.5f, [this] { start_syoki(); });
 }
 
 void DateManager::start_syoki() {
     const int flg = store().get_int(kFlgKey);
     // A stored language outside the tables reads as the device's, as on a first start.
-    Word = MyFunction::Hani_Chk(kMyWordKey, store().get_int(kMyWordKey), 0, 4,
-                                Device_Word(engine().device().language()));
-    engine::ui::set_text_language(Word);
+    Word_Change(MyFunction::Hani_Chk(kMyWordKey, store().get_int(kMyWordKey), 0, 4,
+                                     Device_Word(engine().device().language())));
     if (flg == 1)
         data_load();
     else

@@ -1,4 +1,4 @@
-#include "game/shell/Settings.hpp"
+#include "game/state/Settings.hpp"
 
 #include <array>
 #include <fstream>
@@ -6,7 +6,7 @@
 
 #include "engine/app.hpp"
 #include "engine/log.hpp"
-#include "game/shell/DateManager.hpp"
+#include "game/state/DateManager.hpp"
 
 namespace whisk {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
-#include "game/shell/MyFunction.hpp"
+#include "game/state/MyFunction.hpp"
 
 namespace {
 

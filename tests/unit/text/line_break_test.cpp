@@ -28,6 +28,11 @@ struct BreakCase {
     std::vector<std::string> lines;
 };
 
+// A failing case names itself and its text, not its bytes.
+void PrintTo(const BreakCase& c, std::ostream* os) {
+    *os << c.name << " \"" << c.text << "\"";
+}
+
 class LineBreaks : public testing::TestWithParam<BreakCase> {};
 
 TEST_P(LineBreaks, BreakWhereTheRulesAllow) {

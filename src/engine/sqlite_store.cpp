@@ -29,6 +29,13 @@ struct Statement {
     ~Statement() { sqlite3_finalize(s); }
 };
 
+// Text as stored, zero bytes included.
+std::string column_text(sqlite3_stmt* s, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, column));
+    return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(s, column)))
+                : std::string();
+}
+
 std::string stamp() {
     std::time_t t = std::time(nullptr);
     std::tm tm{};
@@ -83,23 +90,38 @@ SqliteStore::Opened SqliteStore::open() {
         Statement all(db_, "SELECT key, kind, value FROM kv");
         ok = all.s != nullptr;
         int rc = SQLITE_ROW;
+        int left_out = 0;
         while (ok && (rc = sqlite3_step(all.s)) == SQLITE_ROW) {
-            std::string key(reinterpret_cast<const char*>(sqlite3_column_text(all.s, 0)));
+            // Every key this store writes is text; a NULL, a number or bytes there means the
+            // file is not as the game wrote it.
+            if (sqlite3_column_type(all.s, 0) != SQLITE_TEXT) {
+                damaged = true;
+                break;
+            }
+            std::string key(column_text(all.s, 0));
+            const int stored = sqlite3_column_type(all.s, 2);
             switch (sqlite3_column_int(all.s, 1)) {
                 case kInt:
-                    load_entry(std::move(key), sqlite3_column_int(all.s, 2));
-                    break;
-                case kFloat:
-                    load_entry(std::move(key), static_cast<float>(sqlite3_column_double(all.s, 2)));
-                    break;
-                default: {
-                    const unsigned char* t = sqlite3_column_text(all.s, 2);
+                    if (stored != SQLITE_INTEGER) break;
                     load_entry(std::move(key),
-                               std::string(t ? reinterpret_cast<const char*>(t) : ""));
-                }
+                               static_cast<int64_t>(sqlite3_column_int64(all.s, 2)));
+                    continue;
+                case kFloat:
+                    if (stored != SQLITE_FLOAT && stored != SQLITE_INTEGER) break;
+                    load_entry(std::move(key), static_cast<float>(sqlite3_column_double(all.s, 2)));
+                    continue;
+                case kString:
+                    if (stored != SQLITE_TEXT) break;
+                    load_entry(std::move(key), column_text(all.s, 2));
+                    continue;
             }
+            // A value that is not of its own kind reads as absent, not as a made-up 0 or "".
+            ++left_out;
         }
-        ok = ok && rc == SQLITE_DONE;
+        ok = ok && !damaged && rc == SQLITE_DONE;
+        if (ok && left_out > 0) {
+            log("save store: ", left_out, " values not of their own kind were left out");
+        }
     }
     if (ok) return Opened::Ok;
     const int code = sqlite3_errcode(db_) & 0xff;
@@ -146,9 +168,9 @@ bool SqliteStore::commit(bool clear_first, const std::vector<Change>& changes) {
             const Change& c = changes[i];
             sqlite3_bind_text(put.s, 1, c.key.data(), static_cast<int>(c.key.size()),
                               SQLITE_STATIC);
-            if (auto* v = std::get_if<int>(&c.value)) {
+            if (auto* v = std::get_if<int64_t>(&c.value)) {
                 sqlite3_bind_int(put.s, 2, kInt);
-                sqlite3_bind_int(put.s, 3, *v);
+                sqlite3_bind_int64(put.s, 3, *v);
             } else if (auto* f = std::get_if<float>(&c.value)) {
                 sqlite3_bind_int(put.s, 2, kFloat);
                 sqlite3_bind_double(put.s, 3, *f);

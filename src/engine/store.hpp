@@ -1,8 +1,10 @@
 #pragma once
-// The persistent key-value store: 32-bit ints, 32-bit floats and strings under string keys.
-// Reads see every set at once; sets reach the device only with flush(), which writes all pending
-// changes together or none of them. An absent key, or one holding another kind, reads as the
-// default given (0, 0.0 or "" unless said otherwise).
+// The persistent key-value store: whole numbers (64-bit), 32-bit floats and strings under string
+// keys. Reads see every set at once; sets reach the device only with flush(), which writes all
+// pending changes together or none of them. An absent key, or one holding another kind, reads as
+// the default given (0, 0.0 or "" unless said otherwise); so does a whole number that get_int
+// cannot hold, never a cut one.
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -12,7 +14,7 @@
 
 namespace engine {
 
-using StoreValue = std::variant<int, float, std::string>;
+using StoreValue = std::variant<int64_t, float, std::string>;
 
 class KeyValueStore {
   public:
@@ -24,7 +26,7 @@ class KeyValueStore {
     bool has(std::string_view key) const;
     const StoreValue* find(std::string_view key) const;
 
-    void set_int(std::string_view key, int value);
+    void set_int(std::string_view key, int64_t value);
     void set_float(std::string_view key, float value);
     void set_string(std::string_view key, std::string_view value);
     // Removes every key; like a set, it reaches the device with the next flush.
@@ -91,8 +93,9 @@ class MemoryStore final : public KeyValueStore {
     std::vector<Event> events_;
 };
 
-// The device store: an SQLite file in write-ahead-log mode. A file that cannot be read is kept
-// aside under a new name and the store starts empty.
+// The device store: an SQLite file in write-ahead-log mode. A damaged file (one SQLite cannot
+// read, or holding a key that is not text) is kept aside under a new name and the store starts
+// empty.
 class SqliteStore final : public KeyValueStore {
   public:
     explicit SqliteStore(std::string path);

@@ -108,6 +108,70 @@ TEST(Store, DamagedFileIsKeptAsideAndTheStoreStartsEmpty) {
     EXPECT_TRUE(s.flush());
 }
 
+// A file written by something else, through SQLite itself.
+void write_foreign(const std::string& path, const std::string& rows) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    const std::string sql =
+        "CREATE TABLE kv (key, kind INTEGER NOT NULL, value); INSERT INTO kv VALUES " + rows;
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+}
+
+// The game writes only text keys: a NULL, a number or bytes as a key means a damaged file, kept
+// aside like any other, and the next start is clean.
+TEST(Store, AKeyThatIsNotTextMakesTheFileDamaged) {
+    for (const char* key : {"NULL", "7", "x'6b6579'"}) {
+        TempDir dir;
+        const std::string path = dir.file("save.db");
+        write_foreign(path, std::string("('cafeLevel', 0, 12), (") + key + ", 0, 5)");
+        {
+            engine::SqliteStore s(path);
+            EXPECT_FALSE(s.quarantined().empty()) << key;
+            EXPECT_TRUE(fs::exists(s.quarantined())) << key;
+            EXPECT_TRUE(s.entries().empty()) << key;
+            s.set_int("fresh", 1);
+            EXPECT_TRUE(s.flush()) << key;
+        }
+        engine::SqliteStore again(path);
+        EXPECT_TRUE(again.quarantined().empty()) << key;
+        EXPECT_EQ(again.get_int("fresh"), 1) << key;
+    }
+}
+
+TEST(Store, AValueNotOfItsKindReadsAsAbsent) {
+    TempDir dir;
+    const std::string path = dir.file("save.db");
+    // int holding text, string holding a number, float holding a whole number, an unknown kind
+    write_foreign(path, "('a', 0, 'text'), ('b', 2, 5), ('c', 1, 2), ('d', 9, 1), ('e', 0, 4)");
+    engine::take_log_lines();
+    engine::SqliteStore s(path);
+    EXPECT_TRUE(s.quarantined().empty());
+    EXPECT_FALSE(s.has("a"));
+    EXPECT_FALSE(s.has("b"));
+    EXPECT_EQ(s.get_float("c"), 2.f);
+    EXPECT_FALSE(s.has("d"));
+    EXPECT_EQ(s.get_int("e"), 4);
+    EXPECT_EQ(engine::take_log_lines().size(), 1u);
+}
+
+// SQLite keeps 64-bit whole numbers; they come back whole, and one too large for an int reads as
+// the fallback, never as a cut number.
+TEST(Store, WholeNumbersKeepTheir64Bits) {
+    TempDir dir;
+    const std::string path = dir.file("save.db");
+    {
+        engine::SqliteStore s(path);
+        s.set_int("big", 5'000'000'000);
+        s.set_int("low", -3);
+        ASSERT_TRUE(s.flush());
+    }
+    engine::SqliteStore s(path);
+    EXPECT_EQ(*s.find("big"), engine::StoreValue(int64_t{5'000'000'000}));
+    EXPECT_EQ(s.get_int("big", -1), -1);
+    EXPECT_EQ(s.get_int("low"), -3);
+}
+
 // A child writes generation 1 of many keys, flushes, then writes generation 2 and is killed at a
 // random moment; whatever the moment, the file holds one whole generation.
 TEST(Store, KilledInTheMiddleOfAFlushLeavesOneWholeState) {

@@ -29,7 +29,9 @@ App::App(AppOptions options) : options_(std::move(options)) {
     } else {
         clock = std::make_unique<SystemClock>();
     }
-    engine_ = std::make_unique<Engine>(std::make_unique<SqliteStore>(save), std::move(clock));
+    auto store = std::make_unique<SqliteStore>(save);
+    save_ = store.get();
+    engine_ = std::make_unique<Engine>(std::move(store), std::move(clock));
     if (options_.seed) engine_->random().seed(*options_.seed);
     Device& device = engine_->device();
     device.set_language(options_.language.empty() ? Device::system_language() : options_.language);
@@ -221,7 +223,21 @@ void App::quit() {
     engine_->device().quit();
 }
 
+bool App::save_in_use() {
+    if (!save_->in_use()) return false;
+    const std::string message =
+        options_.title + " is already running: its save " + save_->path() + " is in use.";
+    // Without a display the message box cannot show; standard error still says it.
+    if (options_.headless ||
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, options_.title.c_str(),
+                                 message.c_str(), nullptr) != 0) {
+        std::cerr << "whisk: " << message << "\n";
+    }
+    return true;
+}
+
 int App::run_window() {
+    if (save_in_use()) return kSaveInUse;
     if (!open_window()) return 1;
     if (!options_.first_scene.empty()) engine_->load_scene_now(options_.first_scene);
     uint64_t freq = SDL_GetPerformanceFrequency();
@@ -245,6 +261,7 @@ int App::run_window() {
 }
 
 int App::run_script(const std::string& path) {
+    if (save_in_use()) return kSaveInUse;
     if (!options_.first_scene.empty()) engine_->load_scene_now(options_.first_scene);
     ScriptRunner runner(*this, std::cout, std::cerr);
     if (path == "-") return runner.run(std::cin, "stdin");

@@ -46,6 +46,9 @@ class App {
     // The per-user data folder, ending in '/'.
     static std::string data_folder();
 
+    // Exit code of a run that finds its save in use by another run of the game: the window says
+    // so in a message box, a headless run on standard error, and neither touches the save.
+    static constexpr int kSaveInUse = 3;
     // The window's loop until the player quits; returns the exit code.
     int run_window();
     // Runs a script headless ("-" for standard input); returns the exit code.
@@ -68,8 +71,12 @@ class App {
     bool open_window();
     Vec2 finger_point(float x, float y) const;
 
+    // True (and said) when the save is in use by another run.
+    bool save_in_use();
+
     AppOptions options_;
     std::unique_ptr<Engine> engine_;
+    SqliteStore* save_ = nullptr;
     ManualClock* manual_clock_ = nullptr;
     ScriptCommands commands_;
     SDL_Window* window_ = nullptr;

@@ -1,6 +1,11 @@
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 
@@ -51,6 +56,18 @@ SqliteStore::SqliteStore(std::string path) : path_(std::move(path)) {
     std::error_code ec;
     auto dir = std::filesystem::path(path_).parent_path();
     if (!dir.empty()) std::filesystem::create_directories(dir, ec);
+    // The lock lives beside the save, never in it: a damaged save moved aside keeps the lock where
+    // the next run looks for it. It is released by the kernel however this run ends.
+    const std::string lock = path_ + ".lock";
+    lock_fd_ = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (lock_fd_ < 0 || ::flock(lock_fd_, LOCK_EX | LOCK_NB) != 0) {
+        in_use_ = lock_fd_ >= 0 && errno == EWOULDBLOCK;
+        if (!in_use_) log("save store: cannot lock ", lock, ": ", std::strerror(errno));
+    }
+    if (in_use_) {
+        log("save store: ", path_, " is in use by another run of the game; it is left alone");
+        return;
+    }
     Opened result = open();
     if (result == Opened::Damaged) {
         quarantine("the save file is damaged");
@@ -62,6 +79,7 @@ SqliteStore::SqliteStore(std::string path) : path_(std::move(path)) {
 
 SqliteStore::~SqliteStore() {
     close();
+    if (lock_fd_ >= 0) ::close(lock_fd_);
 }
 
 SqliteStore::Opened SqliteStore::open() {

@@ -95,7 +95,9 @@ class MemoryStore final : public KeyValueStore {
 
 // The device store: an SQLite file in write-ahead-log mode. A damaged file (one SQLite cannot
 // read, or holding a key that is not text) is kept aside under a new name and the store starts
-// empty.
+// empty. The store holds an exclusive lock on PATH.lock for its life, so that two runs of the game
+// never write into one save: a second store on the same file finds it in use, and then reads and
+// writes nothing there.
 class SqliteStore final : public KeyValueStore {
   public:
     explicit SqliteStore(std::string path);
@@ -104,6 +106,8 @@ class SqliteStore final : public KeyValueStore {
     const std::string& path() const { return path_; }
     // Where a damaged file was moved, or "" when the file opened cleanly.
     const std::string& quarantined() const { return quarantined_; }
+    // Another store (in this process or another) holds the file.
+    bool in_use() const { return in_use_; }
 
   protected:
     bool commit(bool clear_first, const std::vector<Change>& changes) override;
@@ -117,6 +121,8 @@ class SqliteStore final : public KeyValueStore {
     std::string path_;
     std::string quarantined_;
     struct sqlite3* db_ = nullptr;
+    int lock_fd_ = -1;
+    bool in_use_ = false;
 };
 
 }  // namespace engine

@@ -275,3 +275,56 @@ TEST(Store, ALockedSaveIsLeftInPlaceNotKeptAside) {
 }
 
 }  // namespace
+
+namespace {
+
+// Two runs of the game on one save: the second finds it in use, reads and writes nothing there
+// and moves nothing aside, so the first one's state stays whole; once the first has ended the
+// save opens as usual.
+TEST(Store, ASaveHeldByAnotherProcessIsInUseAndLeftAlone) {
+    TempDir dir;
+    const std::string path = dir.file("save.db");
+    int ready[2], done[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    ASSERT_EQ(::pipe(done), 0);
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        engine::SqliteStore first(path);
+        first.set_int("cafeLevel", 12);
+        const char c = first.flush() && !first.in_use() ? 1 : 0;
+        char go = 0;
+        if (::write(ready[1], &c, 1) != 1 || ::read(done[0], &go, 1) != 1) ::_exit(3);
+        first.set_int("moneyPoint", 500);
+        ::_exit(first.flush() ? 0 : 4);
+    }
+    char c = 0;
+    ASSERT_EQ(::read(ready[0], &c, 1), 1);
+    ASSERT_EQ(c, 1);
+    {
+        engine::take_log_lines();
+        engine::SqliteStore second(path);
+        EXPECT_TRUE(second.in_use());
+        EXPECT_TRUE(second.quarantined().empty());
+        EXPECT_TRUE(second.entries().empty());
+        second.set_int("cafeLevel", 1);
+        EXPECT_FALSE(second.flush());
+        const auto lines = engine::take_log_lines();
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_NE(lines[0].find("in use"), std::string::npos);
+    }
+    ASSERT_EQ(::write(done[1], &c, 1), 1);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+
+    engine::SqliteStore after(path);
+    EXPECT_FALSE(after.in_use());
+    EXPECT_EQ(after.get_int("cafeLevel"), 12);
+    EXPECT_EQ(after.get_int("moneyPoint"), 500);
+    for (const auto& entry : fs::directory_iterator(dir.path())) {
+        EXPECT_EQ(entry.path().filename().string().find("damaged"), std::string::npos);
+    }
+}
+
+}  // namespace

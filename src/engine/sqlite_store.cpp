@@ -154,13 +154,43 @@ void SqliteStore::close() {
     db_ = nullptr;
 }
 
+// PATH.LABEL-TIME, or with a number after it when that name is taken: two files set aside in
+// one second each keep their own name.
+std::string SqliteStore::aside_name(std::string_view label) const {
+    const std::string base = path_ + "." + std::string(label) + "-" + stamp();
+    std::string name = base;
+    for (int n = 2; std::filesystem::exists(name); ++n) name = base + "-" + std::to_string(n);
+    return name;
+}
+
+std::string SqliteStore::keep_copy(std::string_view label) {
+    if (!db_) {
+        log("save store: ", path_, " is not open; no copy was kept");
+        return {};
+    }
+    const std::string name = aside_name(label);
+    sqlite3* copy = nullptr;
+    bool ok = sqlite3_open_v2(name.c_str(), &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                              nullptr) == SQLITE_OK;
+    if (ok) {
+        // Through this connection, so the copy holds what the log holds too.
+        sqlite3_backup* backup = sqlite3_backup_init(copy, "main", db_, "main");
+        ok = backup && sqlite3_backup_step(backup, -1) == SQLITE_DONE;
+        ok = sqlite3_backup_finish(backup) == SQLITE_OK && ok;
+    }
+    if (!ok) log("save store: no copy could be kept as ", name, ": ", sqlite3_errmsg(copy));
+    sqlite3_close_v2(copy);
+    if (!ok) {
+        std::error_code ec;
+        std::filesystem::remove(name, ec);
+        return {};
+    }
+    return name;
+}
+
 void SqliteStore::quarantine(const std::string& why) {
     close();
-    std::string aside = path_ + ".damaged-" + stamp();
-    // Two damaged files in one second each keep their own copy.
-    for (int n = 2; std::filesystem::exists(aside); ++n) {
-        aside = path_ + ".damaged-" + stamp() + "-" + std::to_string(n);
-    }
+    const std::string aside = aside_name("damaged");
     std::error_code ec;
     std::filesystem::rename(path_, aside, ec);
     if (ec) {

@@ -125,6 +125,12 @@ std::vector<std::string> MemoryStore::set_keys() const {
     return out;
 }
 
+std::string MemoryStore::keep_copy(std::string_view label) {
+    events_.push_back({Event::Kind::Copy, std::string(label), 0});
+    copies_.push_back(flushed_);
+    return std::string(label) + " " + std::to_string(copies_.size());
+}
+
 std::unique_ptr<MemoryStore> MemoryStore::restarted() const {
     auto next = std::make_unique<MemoryStore>();
     next->flushed_ = flushed_;

@@ -36,6 +36,9 @@ class KeyValueStore {
     bool flush();
     // Moves the write-ahead log into the main file: at a pause, never inside a frame.
     virtual void checkpoint() {}
+    // Keeps a copy of what the device holds now (the flushed state) under a name of its own
+    // with the label in it; returns that name, or "" (with a log line) when no copy was made.
+    virtual std::string keep_copy(std::string_view label) = 0;
 
     const std::map<std::string, StoreValue, std::less<>>& entries() const { return values_; }
     size_t pending() const { return pending_.size() + (cleared_ ? 1 : 0); }
@@ -69,8 +72,8 @@ class KeyValueStore {
 class MemoryStore final : public KeyValueStore {
   public:
     struct Event {
-        enum class Kind { Set, Flush, DeleteAll } kind;
-        std::string key;
+        enum class Kind { Set, Flush, DeleteAll, Copy } kind;
+        std::string key;  // of a set; the label of a copy
         StoreValue value;
     };
     MemoryStore() = default;
@@ -82,6 +85,11 @@ class MemoryStore final : public KeyValueStore {
     std::vector<std::string> set_keys() const;
     // Starts a fresh store holding what this one has flushed: a restart of the app.
     std::unique_ptr<MemoryStore> restarted() const;
+    // The copies kept, in order.
+    const std::vector<std::map<std::string, StoreValue, std::less<>>>& copies() const {
+        return copies_;
+    }
+    std::string keep_copy(std::string_view label) override;
 
   protected:
     bool commit(bool clear_first, const std::vector<Change>& changes) override;
@@ -91,6 +99,7 @@ class MemoryStore final : public KeyValueStore {
   private:
     std::map<std::string, StoreValue, std::less<>> flushed_;
     std::vector<Event> events_;
+    std::vector<std::map<std::string, StoreValue, std::less<>>> copies_;
 };
 
 // The device store: an SQLite file in write-ahead-log mode. A damaged file (one SQLite cannot
@@ -103,6 +112,8 @@ class SqliteStore final : public KeyValueStore {
     explicit SqliteStore(std::string path);
     ~SqliteStore() override;
     void checkpoint() override;
+    // PATH.LABEL-TIME, beside the save.
+    std::string keep_copy(std::string_view label) override;
     const std::string& path() const { return path_; }
     // Where a damaged file was moved, or "" when the file opened cleanly.
     const std::string& quarantined() const { return quarantined_; }
@@ -117,6 +128,7 @@ class SqliteStore final : public KeyValueStore {
     Opened open();
     void close();
     void quarantine(const std::string& why);
+    std::string aside_name(std::string_view label) const;
 
     std::string path_;
     std::string quarantined_;

@@ -116,6 +116,19 @@ std::string get(const Target& t) {
         t.field->ref);
 }
 
+// A number as its field may hold it, element i of it; the game itself never stores another.
+template <typename E>
+void check_range(const Field& f, size_t i, const E& value) {
+    if constexpr (std::is_same_v<E, int>) {
+        const DateManager::Range* range = f.range_at(i);
+        if (range && !range->holds(value)) {
+            throw ScriptError(std::string(f.name) + " takes " + std::to_string(range->min) +
+                              " to " + std::to_string(range->max) + ", not " +
+                              std::to_string(value));
+        }
+    }
+}
+
 void set(const Target& t, const std::string& word) {
     std::visit(
         [&](auto* p) {
@@ -125,7 +138,10 @@ void set(const Target& t, const std::string& word) {
                 using E = typename T::value_type;
                 if (t.index >= 0) {
                     check_index(t, *p);
-                    (*p)[static_cast<size_t>(t.index)] = read(word, static_cast<E*>(nullptr));
+                    const auto i = static_cast<size_t>(t.index);
+                    E value = read(word, static_cast<E*>(nullptr));
+                    check_range(*t.field, i, value);
+                    (*p)[i] = std::move(value);
                     return;
                 }
                 auto values = read_list<E>(word);
@@ -135,11 +151,14 @@ void set(const Target& t, const std::string& word) {
                     throw ScriptError(std::string(t.field->name) + " takes " +
                                       std::to_string(count) + " elements");
                 }
+                for (size_t i = 0; i < values.size(); ++i) check_range(*t.field, i, values[i]);
                 *p = std::move(values);
             } else {
                 if (t.index >= 0)
                     throw ScriptError(std::string(t.field->name) + " is not an array");
-                *p = read(word, static_cast<T*>(nullptr));
+                T value = read(word, static_cast<T*>(nullptr));
+                check_range(*t.field, 0, value);
+                *p = std::move(value);
             }
         },
         t.field->ref);

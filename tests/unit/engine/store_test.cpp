@@ -172,6 +172,27 @@ TEST(Store, WholeNumbersKeepTheir64Bits) {
     EXPECT_EQ(s.get_int("low"), -3);
 }
 
+// A kept copy holds what was flushed, beside the save, and the save goes on as it was.
+TEST(Store, AKeptCopyHoldsTheFlushedState) {
+    TempDir dir;
+    const std::string path = dir.file("save.db");
+    engine::SqliteStore s(path);
+    s.set_int("cafeLevel", 12);
+    s.set_string("name", "Mugi");
+    ASSERT_TRUE(s.flush());
+    s.set_int("cafeLevel", 1);  // not flushed
+    const std::string copy = s.keep_copy("unflagged");
+    ASSERT_FALSE(copy.empty());
+    EXPECT_EQ(fs::path(copy).parent_path(), dir.path());
+    EXPECT_TRUE(fs::path(copy).filename().string().starts_with("save.db.unflagged-"));
+    EXPECT_NE(s.keep_copy("unflagged"), copy);
+    EXPECT_TRUE(s.flush());
+    engine::SqliteStore kept(copy);
+    EXPECT_EQ(kept.get_int("cafeLevel"), 12);
+    EXPECT_EQ(kept.get_string("name"), "Mugi");
+    EXPECT_EQ(s.get_int("cafeLevel"), 1);
+}
+
 // A child writes generation 1 of many keys, flushes, then writes generation 2 and is killed at a
 // random moment; whatever the moment, the file holds one whole generation.
 TEST(Store, KilledInTheMiddleOfAFlushLeavesOneWholeState) {

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
@@ -210,8 +211,8 @@ bool App::save_screenshot(const std::string& png_path) {
     return !shot.empty() && shot.save_png(png_path);
 }
 
-void App::move_clock(double seconds) {
-    if (manual_clock_) manual_clock_->advance(seconds);
+bool App::move_clock(double seconds) {
+    return manual_clock_ && manual_clock_->advance(seconds);
 }
 
 void App::quit() {
@@ -265,6 +266,11 @@ int App::run_script(const std::string& path) {
     if (!options_.first_scene.empty()) engine_->load_scene_now(options_.first_scene);
     ScriptRunner runner(*this, std::cout, std::cerr);
     if (path == "-") return runner.run(std::cin, "stdin");
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        std::cerr << "whisk: the script " << path << " is a folder\n";
+        return 2;
+    }
     std::ifstream in(path);
     if (!in) {
         std::cerr << "whisk: cannot read script " << path << "\n";

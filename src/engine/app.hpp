@@ -59,8 +59,9 @@ class App {
     // as well, so captures match headless ones).
     Image capture();
     bool save_screenshot(const std::string& png_path);
-    // Moves the headless wall clock without running frames.
-    void move_clock(double seconds);
+    // Moves the headless wall clock without running frames; false when the move would leave the
+    // years 1 to 9999 (the clock stays), or when the clock is the system's.
+    bool move_clock(double seconds);
     // Delivers the quit notification (once) and ends the run.
     void quit();
 

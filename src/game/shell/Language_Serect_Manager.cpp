@@ -19,7 +19,9 @@ Language_Serect_Manager::Language_Serect_Manager(engine::ObjectRef canvas,
     : _canvas(std::move(canvas)), _chk_mark(std::move(chk_mark)) {
     answer("Btn_Open", &Language_Serect_Manager::Btn_Open);
     answer("Btn_Exit", &Language_Serect_Manager::Btn_Exit);
-    answer("Btn_Serect", &Language_Serect_Manager::Btn_Serect);
+    // A language outside the tables would be stored and show every text empty.
+    answer("Btn_Serect", &Language_Serect_Manager::Btn_Serect,
+           engine::ArgRange{0, static_cast<double>(kLanguageNames.size() - 1)});
 }
 
 void Language_Serect_Manager::start() {

@@ -328,7 +328,8 @@ const DateManager::Field* DateManager::Find_Field(std::string_view name) {
 }
 
 DateManager::DateManager() {
-    answer("ScreenChange", &DateManager::ScreenChange);
+    // By name only the four scenes; the call itself still stops the sound for any number.
+    answer("ScreenChange", &DateManager::ScreenChange, engine::ArgRange{1, 4});
 }
 
 void DateManager::awake() {

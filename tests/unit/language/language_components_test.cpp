@@ -266,6 +266,18 @@ TEST_F(Panel, ClosingWithTheLanguageItOpenedWithStaysOnTheTitle) {
     }
 }
 
+// A language outside the five, asked for by name, is never stored: the call is ignored.
+TEST_F(Panel, ALanguageOutsideTheTablesIsIgnored) {
+    engine::take_log_lines();
+    for (const engine::Value& nam : {engine::Value(99), engine::Value(-1), engine::Value()}) {
+        eng_.find("Language_Serect_Manager")->send("Btn_Serect", nam);
+    }
+    EXPECT_EQ(DateManager::Word, 1);
+    EXPECT_EQ(store_->get_int("My_Word"), 1);
+    EXPECT_EQ(checked(), (std::vector<int>{1}));
+    EXPECT_EQ(engine::take_log_lines().size(), 3u);
+}
+
 TEST(LanguagePanel, EveryLanguageNameIsInTheFontOfItsLanguage) {
     for (size_t i = 0; i < whisk::kLanguageNames.size(); ++i) {
         const auto missing = whisk::test::missing_glyphs(whisk::kLanguageNames[i], int(i));

@@ -81,16 +81,27 @@ TEST(SceneFlow, TheTitleWaitsForTheStateWithItsIndicatorShown) {
     EXPECT_TRUE(game.eng().find("Loading"));
 }
 
+// Called in code, a number outside 1-4 loads nothing and only stops the sound; by name (a button,
+// a script) it is refused and changes nothing.
 TEST(SceneFlow, AScreenNumberOutsideOneToFourOnlyStopsTheSound) {
     for (int stg : {0, 5, -1}) {
         shell_test::Game game(saved({{"flg", 1}, {"story0", 1}, {"snd", 1}}));
         game.start_from_title();
         whisk::AudioManager::Instance()->PlayBGM("BGM2");
         game.sounds();
-        game.eng().find("RootManager")->send("ScreenChange", stg);
+        DateManager::Live()->ScreenChange(stg);
         game.frames(2);
         EXPECT_EQ(game.scene(), "Game") << stg;
         EXPECT_EQ(game.sounds(), (std::vector<std::string>{"stop BGM2"})) << stg;
+
+        whisk::AudioManager::Instance()->PlayBGM("BGM2");
+        game.sounds();
+        engine::take_log_lines();
+        game.eng().find("RootManager")->send("ScreenChange", stg);
+        game.frames(2);
+        EXPECT_EQ(game.scene(), "Game") << stg;
+        EXPECT_TRUE(game.sounds().empty()) << stg;
+        EXPECT_EQ(engine::take_log_lines().size(), 1u) << stg;
     }
     shell_test::Game game(saved({{"flg", 1}, {"story0", 1}}));
     game.start_from_title();

@@ -63,6 +63,7 @@ void Engine::step(float unscaled_delta) {
     run_starts();
     each_live([](Component& c) { c.update(); });
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->step(*this);
+    main_queue_->run();
     run_invokes();
     run_routines();
     each_live([](Component& c) { c.late_update(); });

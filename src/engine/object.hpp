@@ -152,6 +152,17 @@ class Ref {
     std::weak_ptr<Component> ptr_;
 };
 
+// A call back into a component that may be gone by the time it comes (a tween's end, a dialog's
+// button, a download's answer): the call does nothing then. `fn` is a member function of T or
+// anything callable with a T&.
+//   tweens.scale_to(o, to, {.on_complete = engine::weak_call(*this, &Poyon::big_end)});
+template <typename T, typename Fn>
+std::function<void()> weak_call(T& self, Fn fn) {
+    return [ref = Ref<T>(&self), fn = std::move(fn)] {
+        if (T* t = ref.get()) std::invoke(fn, *t);
+    };
+}
+
 // From the originals of a copied tree to their copies.
 class CloneMap {
   public:

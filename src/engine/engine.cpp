@@ -183,6 +183,12 @@ bool Engine::has_scene(std::string_view name) const {
     return scenes_.count(name) != 0;
 }
 
+std::vector<std::string> Engine::scene_names() const {
+    std::vector<std::string> out;
+    for (const auto& [name, build] : scenes_) out.push_back(name);
+    return out;
+}
+
 bool Engine::load_scene(std::string_view name) {
     if (!has_scene(name)) {
         log("scene ", name, " is not registered");
@@ -294,6 +300,12 @@ void Engine::register_template(std::string name, TemplateBuilder builder) {
 
 bool Engine::has_template(std::string_view name) const {
     return templates_.count(name) != 0;
+}
+
+std::vector<std::string> Engine::template_names() const {
+    std::vector<std::string> out;
+    for (const auto& [name, build] : templates_) out.push_back(name);
+    return out;
 }
 
 GameObject* Engine::instantiate(std::string_view name, GameObject* parent) {

@@ -66,6 +66,7 @@ class Engine {
     // ---- scenes ----
     void register_scene(std::string name, SceneBuilder builder);
     bool has_scene(std::string_view name) const;
+    std::vector<std::string> scene_names() const;
     // Loads a scene at the end of the frame; false for an unknown name.
     bool load_scene(std::string_view name);
     // Loads at once, outside a frame: for start-up and tests.
@@ -94,6 +95,7 @@ class Engine {
     // ---- templates ----
     void register_template(std::string name, TemplateBuilder builder);
     bool has_template(std::string_view name) const;
+    std::vector<std::string> template_names() const;
     // Builds a template's object tree under the parent (the scene's top when null).
     GameObject* instantiate(std::string_view name, GameObject* parent = nullptr);
 

@@ -63,6 +63,13 @@ class ObjectRef {
     std::weak_ptr<GameObject> ptr_;
 };
 
+// An operation sent by name to an object, as a control's binding.
+struct Binding {
+    ObjectRef target;
+    std::string operation;
+    Value argument;
+};
+
 class Component : public std::enable_shared_from_this<Component> {
   public:
     Component() = default;
@@ -101,6 +108,9 @@ class Component : public std::enable_shared_from_this<Component> {
     virtual void remap_references(const CloneMap& /*copies*/) {}
     // Behaviours are left out of a figure copy (GameObject::clone(false)): only looks are copied.
     virtual bool is_behaviour() const { return true; }
+    // The operations this component will send by name (a button's bindings), so that a check can
+    // find every one that no component of its target answers.
+    virtual std::vector<Binding> bindings() const { return {}; }
 
   protected:
     virtual void awake() {}

@@ -11,7 +11,6 @@
 #include "game/state/Sounds.hpp"
 #include "game/ui/MySpriteManager.hpp"
 #include "game/ui/SpriteSheets.hpp"
-#include "game/ui/UiDialogs.hpp"
 
 namespace whisk {
 namespace {
@@ -48,7 +47,6 @@ void install(engine::App& app, const std::string& settings_file) {
     Sounds::Syoki_Set(shell.clips);
     MySpriteSheetManager::Use_Sheets(shell.sheets.get());
     register_scenes(app.engine(), shell.audio, shell.clips);
-    install_dialogs(app.engine());
 
     install_date_commands(app);
     // What the silent device of a headless run played and stopped since the last `sounds`.

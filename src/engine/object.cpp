@@ -93,7 +93,10 @@ GameObject* ObjectRef::get() const {
 // ---- Component ----
 
 Component::Component(const Component& other)
-    : std::enable_shared_from_this<Component>(), enabled_(other.enabled_), ops_(other.ops_) {}
+    : std::enable_shared_from_this<Component>(),
+      enabled_(other.enabled_),
+      ops_(other.ops_),
+      fields_(other.fields_) {}
 
 Engine& Component::engine() const {
     Engine* e = object_ ? object_->engine() : nullptr;
@@ -156,6 +159,19 @@ bool Component::receive(std::string_view op, const Value& arg) {
 
 bool Component::answers(std::string_view op) const {
     return std::any_of(ops_.begin(), ops_.end(), [&](const auto& e) { return e.first == op; });
+}
+
+std::optional<FieldRef> Component::field(std::string_view name) {
+    for (const auto& [n, get] : fields_) {
+        if (n == name) return get(*this);
+    }
+    return std::nullopt;
+}
+
+std::vector<std::string> Component::field_names() const {
+    std::vector<std::string> out;
+    for (const auto& [n, get] : fields_) out.push_back(n);
+    return out;
 }
 
 // ---- GameObject ----

@@ -6,11 +6,13 @@
 // objects hold weak references (ObjectRef, Ref<T>) that read as null once the target is destroyed.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <unordered_map>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "engine/math.hpp"
@@ -63,6 +65,10 @@ class ObjectRef {
     std::weak_ptr<GameObject> ptr_;
 };
 
+// A field that scripts read and set by name (the runner's `get OBJECT.FIELD`).
+using FieldRef = std::variant<int*, float*, bool*, std::string*, std::vector<int>*,
+                              std::vector<float>*, std::vector<std::string>*>;
+
 // An operation sent by name to an object, as a control's binding.
 struct Binding {
     ObjectRef target;
@@ -101,6 +107,10 @@ class Component : public std::enable_shared_from_this<Component> {
     bool receive(std::string_view op, const Value& arg);
     bool answers(std::string_view op) const;
 
+    // The field this component shows scripts under the name (see expose), or nothing.
+    std::optional<FieldRef> field(std::string_view name);
+    std::vector<std::string> field_names() const;
+
     // A copy for GameObject::clone; components that cannot be copied return null and are left out.
     virtual std::shared_ptr<Component> clone() const { return nullptr; }
     // Called on each copy once the whole tree is copied: a reference to something inside the
@@ -127,6 +137,10 @@ class Component : public std::enable_shared_from_this<Component> {
     // a string or a Value.
     template <typename T, typename... A>
     void answer(std::string op, void (T::*method)(A...));
+    // Shows a field to scripts under a name, for tools and tests; it names the member, not
+    // this object's copy of it, so a copied component shows its own.
+    template <typename T, typename F>
+    void expose(std::string name, F T::*member);
 
   private:
     friend class GameObject;
@@ -140,6 +154,7 @@ class Component : public std::enable_shared_from_this<Component> {
     bool destroyed_ = false;
     bool live_enabled_ = false;  // on_enable has run without a matching on_disable
     std::vector<std::pair<std::string, Handler>> ops_;
+    std::vector<std::pair<std::string, std::function<FieldRef(Component&)>>> fields_;
 };
 
 // A weak reference to a component of type T.
@@ -321,6 +336,13 @@ void Component::answer(std::string op, void (T::*method)(A...)) {
         }
     };
     ops_.emplace_back(std::move(op), std::move(h));
+}
+
+template <typename T, typename F>
+void Component::expose(std::string name, F T::*member) {
+    fields_.emplace_back(std::move(name), [member](Component& c) -> FieldRef {
+        return &(static_cast<T&>(c).*member);
+    });
 }
 
 template <typename T, typename... Args>

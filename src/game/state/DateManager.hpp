@@ -140,8 +140,7 @@ class DateManager : public SingletonBehaviour<DateManager> {
     static inline int Snd = 1;  // 1 sound on; anything else silences music and effects
 
     // ---- the table ----
-    using FieldRef = std::variant<int*, float*, bool*, std::string*, std::vector<int>*,
-                                  std::vector<std::string>*>;
+    using FieldRef = engine::FieldRef;
     struct Field {
         std::string_view name;  // as in code: "Kigu_Level"
         std::string_view key;   // store key or base name: "kigu_Level"; "" for run-time fields

@@ -2,6 +2,7 @@
 
 #include "engine/ui/button.hpp"
 #include "engine/ui/text.hpp"
+#include "game/catalogue/GameText.hpp"
 #include "game/shell/FadeManager.hpp"
 #include "game/shell/TitleManager.hpp"
 #include "game/state/AudioManager.hpp"
@@ -178,6 +179,21 @@ TEST(SceneFlow, TheSoundSwitchShowsTheStoredSettingAndWritesAChangeAtOnce) {
     later.start_from_title();
     EXPECT_EQ(DateManager::Snd, 0);
     EXPECT_EQ(later.store().flushed().at("snd"), engine::StoreValue(0));
+}
+
+TEST(SceneFlow, TheTitlesRibbonCarriesTheTaglineInThePlayersLanguage) {
+    for (int word : {0, 1, 4}) {
+        shell_test::Game game;
+        DateManager::Word = word;
+        game.eng().load_scene_now("Title");
+        game.frames(1);
+        const engine::GameObject* logo = game.eng().find("Title_Logo");
+        for (const char* line : {"Tagline", "Tagline_Shadow"}) {
+            EXPECT_EQ(logo->find(line)->get<engine::ui::Text>()->text,
+                      whisk::GameText::Gengo("Title_Tagline", word))
+                << line << " in " << word;
+        }
+    }
 }
 
 TEST(SceneFlow, TheVersionLabelReadsVerAndTheVersion) {

@@ -101,9 +101,9 @@ void Title_Put(engine::Engine& eng, const BuildContext& ctx) {
     GameObject& sound = ui::create(canvas, "BtnSnd", {96, 96}, {292, 572});
     // Only the speaker shows; the clear square around it takes the taps.
     sound.add<ui::Image>().color = engine::Color::rgb(palette::CreamLight, 0);
-    layout::Label(ui::create(sound, "Mark", {80, 80}), "", 56, palette::Cocoa);
+    auto& mark = layout::Picture(ui::create(sound, "Mark", {80, 80}), "UI", "Snd_On");
     sound.add<ui::Toggle>().bind(sound, "BtnOn");
-    sound.add<BtnSnd>();
+    sound.add<BtnSnd>(&mark);
 
     GameObject& version = ui::create(canvas, "Text_Ver", {240, 44}, {220, -608});
     layout::Label(version, "", 26, palette::Cocoa).h_align = engine::HAlign::Right;

@@ -439,6 +439,8 @@ std::vector<SpriteSource> build_table() {
         for (int j = 0; j <= i; ++j) lit += ".paw" + std::to_string(j) + "{opacity:1}";
         add("Loading_" + std::to_string(i), "Title", 200, 80, {svg("title/loading.svg", lit)});
     }
+    // The window's icon, given to the window when it opens rather than shown in a scene.
+    add("App_Icon", "AppIcon", 256, 256, {svg("title/icon.svg")});
     add("Story_Haikei_0", "Story", 720, 1280, {svg("story/opening.svg")});
     add("Story_Haikei_1", "Story", 720, 1280, {svg("story/ending.svg")});
 

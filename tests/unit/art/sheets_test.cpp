@@ -77,6 +77,7 @@ TEST(SpriteSheets, HoldTheNamesTheGameLooksUp) {
         {"UI", "Btn_Gengo"},
         {"UI", "Snd_On"},
         {"UI", "Snd_Off"},
+        {"AppIcon", "App_Icon"},
     };
     for (const auto& [sheet, name] : single) EXPECT_NE(sheets.find(sheet, name), nullptr) << name;
     for (const char* kind : {"drink", "fruit", "gun"}) expect_run("IconAtlas", kind, 6, 1);

@@ -81,9 +81,28 @@ bool App::open_window() {
     }
     SDL_RenderSetLogicalSize(renderer_, kScreenWidth, kScreenHeight);
     window_renderer_ = std::make_unique<Renderer>(renderer_);
+    show_icon();
     // Typing is off until a text field asks for it (on a phone, that shows the keyboard).
     SDL_StopTextInput();
     return true;
+}
+
+void App::set_icon(Image icon) {
+    icon_ = std::move(icon);
+    if (window_) show_icon();
+}
+
+void App::show_icon() {
+    if (icon_.empty()) return;
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(icon_.pixels.data(), icon_.width, icon_.height, 32,
+                                           icon_.width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        log("cannot make the window's icon: ", SDL_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(window_, surface);  // the window keeps its own copy
+    SDL_FreeSurface(surface);
 }
 
 Vec2 App::finger_point(float x, float y) const {

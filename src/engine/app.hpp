@@ -64,12 +64,15 @@ class App {
     bool move_clock(double seconds);
     // Delivers the quit notification (once) and ends the run.
     void quit();
+    // The picture the window shows as its icon, from when it opens (or at once when it is open).
+    void set_icon(Image icon);
 
   private:
     void handle_events();
     // Follows the device's keep-awake setting (the game sets it when its state loads).
     void keep_screen_awake(bool on);
     bool open_window();
+    void show_icon();
     Vec2 finger_point(float x, float y) const;
 
     // True (and said) when the save is in use by another run.
@@ -85,6 +88,7 @@ class App {
     std::unique_ptr<Renderer> window_renderer_;
     std::unique_ptr<Renderer> capture_renderer_;
     FramePainter painter_;
+    Image icon_;
     DrawList drawing_;
     int64_t finger_ = -1;  // the finger that drives the pointer
     bool text_input_ = false;

@@ -63,6 +63,7 @@ void Engine::step(float unscaled_delta) {
     run_starts();
     each_live([](Component& c) { c.update(); });
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->step(*this);
+    main_queue_->run();
     run_invokes();
     run_routines();
     each_live([](Component& c) { c.late_update(); });
@@ -182,6 +183,12 @@ bool Engine::has_scene(std::string_view name) const {
     return scenes_.count(name) != 0;
 }
 
+std::vector<std::string> Engine::scene_names() const {
+    std::vector<std::string> out;
+    for (const auto& [name, build] : scenes_) out.push_back(name);
+    return out;
+}
+
 bool Engine::load_scene(std::string_view name) {
     if (!has_scene(name)) {
         log("scene ", name, " is not registered");
@@ -293,6 +300,12 @@ void Engine::register_template(std::string name, TemplateBuilder builder) {
 
 bool Engine::has_template(std::string_view name) const {
     return templates_.count(name) != 0;
+}
+
+std::vector<std::string> Engine::template_names() const {
+    std::vector<std::string> out;
+    for (const auto& [name, build] : templates_) out.push_back(name);
+    return out;
 }
 
 GameObject* Engine::instantiate(std::string_view name, GameObject* parent) {

@@ -4,7 +4,8 @@
 //   1. start   – components enabled since the last frame get start()
 //   2. update  – every enabled component of an active object
 //   3. systems – registered systems (tweens, ...) step with the frame's time
-//   4. timers  – delayed calls that are due, then routines that are ready
+//   4. timers  – work handed back by worker threads (MainQueue), delayed calls that are due,
+//                then routines that are ready
 //   5. late    – late_update()
 //   6. end     – deferred destruction, then a requested scene load
 // Drawing follows, by the app.
@@ -19,6 +20,7 @@
 #include "engine/clock.hpp"
 #include "engine/device.hpp"
 #include "engine/input.hpp"
+#include "engine/main_queue.hpp"
 #include "engine/object.hpp"
 #include "engine/random.hpp"
 #include "engine/routine.hpp"
@@ -64,6 +66,7 @@ class Engine {
     // ---- scenes ----
     void register_scene(std::string name, SceneBuilder builder);
     bool has_scene(std::string_view name) const;
+    std::vector<std::string> scene_names() const;
     // Loads a scene at the end of the frame; false for an unknown name.
     bool load_scene(std::string_view name);
     // Loads at once, outside a frame: for start-up and tests.
@@ -92,6 +95,7 @@ class Engine {
     // ---- templates ----
     void register_template(std::string name, TemplateBuilder builder);
     bool has_template(std::string_view name) const;
+    std::vector<std::string> template_names() const;
     // Builds a template's object tree under the parent (the scene's top when null).
     GameObject* instantiate(std::string_view name, GameObject* parent = nullptr);
 
@@ -116,6 +120,10 @@ class Engine {
     Device& device() { return *device_; }
     void set_device(std::unique_ptr<Device> d) { device_ = std::move(d); }
     Input& input() { return input_; }
+    // Where worker threads hand their results back (engine/main_queue.hpp). A worker keeps the
+    // shared handle, so that a late post after the engine has gone is simply never run.
+    MainQueue& main_queue() { return *main_queue_; }
+    std::shared_ptr<MainQueue> shared_main_queue() const { return main_queue_; }
 
     // ---- routines and delayed calls (through Component) ----
     void start_routine(Component& owner, Routine routine);
@@ -160,6 +168,7 @@ class Engine {
     std::unique_ptr<Device> device_;
     Random random_;
     Input input_;
+    std::shared_ptr<MainQueue> main_queue_ = std::make_shared<MainQueue>();
 
     std::shared_ptr<GameObject> scene_root_;
     std::shared_ptr<GameObject> persistent_root_;

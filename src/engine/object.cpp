@@ -94,7 +94,10 @@ GameObject* ObjectRef::get() const {
 // ---- Component ----
 
 Component::Component(const Component& other)
-    : std::enable_shared_from_this<Component>(), enabled_(other.enabled_), ops_(other.ops_) {}
+    : std::enable_shared_from_this<Component>(),
+      enabled_(other.enabled_),
+      ops_(other.ops_),
+      fields_(other.fields_) {}
 
 Engine& Component::engine() const {
     Engine* e = object_ ? object_->engine() : nullptr;
@@ -175,6 +178,19 @@ std::string Component::refusal(const Operation& op, const Value& arg) const {
         Value::format_number(op.range->min) + " to " + Value::format_number(op.range->max);
     if (!n) return op.name + " takes a number from " + range;
     return op.name + " takes " + range + ", not " + Value::format_number(*n);
+}
+
+std::optional<FieldRef> Component::field(std::string_view name) {
+    for (const auto& [n, get] : fields_) {
+        if (n == name) return get(*this);
+    }
+    return std::nullopt;
+}
+
+std::vector<std::string> Component::field_names() const {
+    std::vector<std::string> out;
+    for (const auto& [n, get] : fields_) out.push_back(n);
+    return out;
 }
 
 // ---- GameObject ----

@@ -12,6 +12,7 @@
 #include <type_traits>
 #include <unordered_map>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "engine/math.hpp"
@@ -64,6 +65,17 @@ class ObjectRef {
     std::weak_ptr<GameObject> ptr_;
 };
 
+// A field that scripts read and set by name (the runner's `get OBJECT.FIELD`).
+using FieldRef = std::variant<int*, float*, bool*, std::string*, std::vector<int>*,
+                              std::vector<float>*, std::vector<std::string>*>;
+
+// An operation sent by name to an object, as a control's binding.
+struct Binding {
+    ObjectRef target;
+    std::string operation;
+    Value argument;
+};
+
 // The numbers an operation takes by name, both ends included. A call by name with anything else
 // (a number outside, a word, no argument) is refused: ignored with a log line, and the runner's
 // `call` fails.
@@ -106,6 +118,10 @@ class Component : public std::enable_shared_from_this<Component> {
     // takes it or this component has no such operation.
     std::string refusal(std::string_view op, const Value& arg) const;
 
+    // The field this component shows scripts under the name (see expose), or nothing.
+    std::optional<FieldRef> field(std::string_view name);
+    std::vector<std::string> field_names() const;
+
     // A copy for GameObject::clone; components that cannot be copied return null and are left out.
     virtual std::shared_ptr<Component> clone() const { return nullptr; }
     // Called on each copy once the whole tree is copied: a reference to something inside the
@@ -113,6 +129,9 @@ class Component : public std::enable_shared_from_this<Component> {
     virtual void remap_references(const CloneMap& /*copies*/) {}
     // Behaviours are left out of a figure copy (GameObject::clone(false)): only looks are copied.
     virtual bool is_behaviour() const { return true; }
+    // The operations this component will send by name (a button's bindings), so that a check can
+    // find every one that no component of its target answers.
+    virtual std::vector<Binding> bindings() const { return {}; }
 
   protected:
     virtual void awake() {}
@@ -129,6 +148,10 @@ class Component : public std::enable_shared_from_this<Component> {
     // a string or a Value; one taking a number may declare the range it takes.
     template <typename T, typename... A>
     void answer(std::string op, void (T::*method)(A...), std::optional<ArgRange> range = {});
+    // Shows a field to scripts under a name, for tools and tests; it names the member, not
+    // this object's copy of it, so a copied component shows its own.
+    template <typename T, typename F>
+    void expose(std::string name, F T::*member);
 
   private:
     friend class GameObject;
@@ -148,6 +171,7 @@ class Component : public std::enable_shared_from_this<Component> {
     bool destroyed_ = false;
     bool live_enabled_ = false;  // on_enable has run without a matching on_disable
     std::vector<Operation> ops_;
+    std::vector<std::pair<std::string, std::function<FieldRef(Component&)>>> fields_;
 };
 
 // A weak reference to a component of type T.
@@ -169,6 +193,17 @@ class Ref {
   private:
     std::weak_ptr<Component> ptr_;
 };
+
+// A call back into a component that may be gone by the time it comes (a tween's end, a dialog's
+// button, a download's answer): the call does nothing then. `fn` is a member function of T or
+// anything callable with a T&.
+//   tweens.scale_to(o, to, {.on_complete = engine::weak_call(*this, &Poyon::big_end)});
+template <typename T, typename Fn>
+std::function<void()> weak_call(T& self, Fn fn) {
+    return [ref = Ref<T>(&self), fn = std::move(fn)] {
+        if (T* t = ref.get()) std::invoke(fn, *t);
+    };
+}
 
 // From the originals of a copied tree to their copies.
 class CloneMap {
@@ -320,6 +355,13 @@ void Component::answer(std::string op, void (T::*method)(A...), std::optional<Ar
         }
     };
     ops_.push_back({std::move(op), std::move(h), range});
+}
+
+template <typename T, typename F>
+void Component::expose(std::string name, F T::*member) {
+    fields_.emplace_back(std::move(name), [member](Component& c) -> FieldRef {
+        return &(static_cast<T&>(c).*member);
+    });
 }
 
 template <typename T, typename... Args>

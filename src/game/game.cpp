@@ -11,7 +11,6 @@
 #include "game/state/Sounds.hpp"
 #include "game/ui/MySpriteManager.hpp"
 #include "game/ui/SpriteSheets.hpp"
-#include "game/ui/UiDialogs.hpp"
 
 namespace whisk {
 namespace {
@@ -43,12 +42,13 @@ void install(engine::App& app, const std::string& settings_file) {
         headless ? engine::Audio::silent() : engine::Audio::open(),
         std::make_unique<SpriteSheets>(headless ? "" : engine::App::data_folder() + "sheets"));
     // The pictures of the first scenes are drawn while the logo shows.
-    shell.sheets->prefetch({"Title", "Bood", "Story", "Wall-01", "Floor-01", "Rug-01",
+    shell.sheets->prefetch({"Title", "Bood", "UI", "Story", "Wall-01", "Floor-01", "Rug-01",
                             "Door_Close-01", "NekoDoor_Cloce-01", "CatTumetogi-01"});
+    // The window opens after the game is installed, with the café's mark as its icon.
+    if (!headless) app.set_icon(render_sprite(*sprites_of_sheet("AppIcon").front()));
     Sounds::Syoki_Set(shell.clips);
     MySpriteSheetManager::Use_Sheets(shell.sheets.get());
     register_scenes(app.engine(), shell.audio, shell.clips);
-    install_dialogs(app.engine());
 
     install_date_commands(app);
     // What the silent device of a headless run played and stopped since the last `sounds`.

@@ -49,13 +49,6 @@ class Selectable : public Component,
     bool inside_ = false;
 };
 
-// An operation sent by name to an object, as a control's binding.
-struct Binding {
-    ObjectRef target;
-    std::string operation;
-    Value argument;
-};
-
 class Button : public Selectable, public PointerClickHandler {
   public:
     // On click, sends the operation with the argument to the target (which ignores it when
@@ -69,6 +62,7 @@ class Button : public Selectable, public PointerClickHandler {
     void on_pointer_click(const PointerEvent& e) override;
     std::shared_ptr<Component> clone() const override { return std::make_shared<Button>(*this); }
     void remap_references(const CloneMap& copies) override;
+    std::vector<Binding> bindings() const override { return bindings_; }
 
   private:
     std::vector<Binding> bindings_;
@@ -99,6 +93,8 @@ class Toggle : public Selectable, public PointerClickHandler {
     void on_pointer_click(const PointerEvent& e) override;
     std::shared_ptr<Component> clone() const override { return std::make_shared<Toggle>(*this); }
     void remap_references(const CloneMap& copies) override;
+    // The value (1 or 0) goes with each operation, whatever argument is shown here.
+    std::vector<Binding> bindings() const override { return bindings_; }
 
   protected:
     void awake() override;

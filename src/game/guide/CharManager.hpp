@@ -24,6 +24,7 @@
 #include "engine/random.hpp"
 #include "engine/ui/graphic.hpp"
 #include "engine/ui/text.hpp"
+#include "game/ui/Layers.hpp"
 
 namespace whisk {
 
@@ -82,6 +83,6 @@ class CharManager : public engine::Component {
 // and the board "Bood" with the line "SerifuText", the name "NameText", the next-line marker
 // and the close mark. The pictures come from the built sheets (MySpriteSheetManager); without
 // them every part is a plain colour.
-CharManager& CharBox_Put(engine::Engine& eng, int sort_order = 20);
+CharManager& CharBox_Put(engine::Engine& eng, int sort_order = layer::Dialogue);
 
 }  // namespace whisk

@@ -130,7 +130,7 @@ Language_Serect_Manager& Language_Serect_Put(engine::Engine& eng, GameObject& ti
     // Across from the sound switch; only the globe shows, the clear square takes the taps.
     GameObject& open = ui::create(title_canvas, "Btn_Open", {96, 96}, {-292, 572});
     open.add<ui::Image>().color = Color::rgb(palette::CreamLight, 0);
-    caption(ui::create(open, "Mark", {80, 80}), "🌐", 56);
+    layout::Picture(ui::create(open, "Mark", {80, 80}), "UI", "Btn_Gengo");
     layout::Button(open, ctx, manager, "Btn_Open");
 
     // Hidden from the start, so the title's first frame never shows it.

@@ -14,6 +14,7 @@
 #include "game/shell/LogoMangaer.hpp"
 #include "game/shell/TitleManager.hpp"
 #include "game/state/AudioManager.hpp"
+#include "game/ui/UiDialogs.hpp"
 
 namespace whisk {
 namespace {
@@ -59,6 +60,9 @@ void register_scenes(engine::Engine& eng, engine::Audio& audio, const engine::Cl
                       GameSave_Put,
                   });
     scene("Loding2", {Loding2_Put});
+
+    // The templates that screens build their content from when they open.
+    install_dialogs(eng);
 }
 
 }  // namespace whisk

@@ -1,7 +1,7 @@
 #pragma once
 // The game's scenes by name: the logo scene (the first), "Title", "Loding", "Story", "Game" and
 // "Loding2". Each scene is a list of builders (BuildContext.hpp), one a screen, each next to the
-// managers of its screen.
+// managers of its screen; with them come the templates that screens build from when they open.
 #include <string_view>
 
 #include "engine/audio/audio.hpp"

@@ -140,8 +140,7 @@ class DateManager : public SingletonBehaviour<DateManager> {
     static inline int Snd = 1;  // 1 sound on; anything else silences music and effects
 
     // ---- the table ----
-    using FieldRef = std::variant<int*, float*, bool*, std::string*, std::vector<int>*,
-                                  std::vector<std::string>*>;
+    using FieldRef = engine::FieldRef;
     // The values a whole number may hold, both ends included.
     struct Range {
         int64_t min, max;

@@ -35,17 +35,18 @@ engine::Tween fade(engine::Component& owner, engine::Color color, float from, fl
 
 void FadeScript::FadeIn() {
     fade_.kill();
-    fade_ = fade(*this, _color, 0, 1, _speed, [self = engine::Ref<FadeScript>(this)] {
-        if (FadeScript* s = self.get(); s && s->_obj) s->_obj->send("FadeScript_In_end");
-        if (FadeScript* s = self.get()) s->FadeOut();
-    });
+    fade_ = fade(*this, _color, 0, 1, _speed, engine::weak_call(*this, [](FadeScript& s) {
+        if (s._obj) s._obj->send("FadeScript_In_end");
+        // The receiver may have destroyed this fade.
+        if (!s.destroyed()) s.FadeOut();
+    }));
 }
 
 void FadeScript::FadeOut() {
     fade_.kill();
-    fade_ = fade(*this, _color, 1, 0, _speed, [self = engine::Ref<FadeScript>(this)] {
-        if (FadeScript* s = self.get(); s && s->_obj) s->_obj->send("FadeScript_Out_end");
-    });
+    fade_ = fade(*this, _color, 1, 0, _speed, engine::weak_call(*this, [](FadeScript& s) {
+        if (s._obj) s._obj->send("FadeScript_Out_end");
+    }));
 }
 
 void FadeScript::SetValue(float alpha) {
@@ -59,9 +60,7 @@ void FadeIN::start() {
 }
 
 void FadeIN::FadeIn() {
-    fade(*this, _color, 0, 1, DateManager::Gamen_Speed, [self = engine::Ref<FadeIN>(this)] {
-        if (FadeIN* s = self.get()) s->covered();
-    });
+    fade(*this, _color, 0, 1, DateManager::Gamen_Speed, engine::weak_call(*this, &FadeIN::covered));
 }
 
 void FadeIN::covered() {
@@ -90,9 +89,8 @@ void FadeOUT::start() {
 }
 
 void FadeOUT::FadeOut() {
-    fade(*this, _color, 1, 0, DateManager::Gamen_Speed, [self = engine::Ref<FadeOUT>(this)] {
-        if (FadeOUT* s = self.get()) s->object().set_active(false);
-    });
+    fade(*this, _color, 1, 0, DateManager::Gamen_Speed,
+         engine::weak_call(*this, [](FadeOUT& s) { s.object().set_active(false); }));
 }
 
 }  // namespace whisk

@@ -21,9 +21,7 @@ engine::TweenOptions TweenBasic::cycle(const engine::Named<engine::Ease>& ease,
     o.delay = delay_Time;
     o.ease = ease;
     o.loop = loop;
-    o.on_complete = [self = engine::Ref<TweenBasic>(this)] {
-        if (TweenBasic* t = self.get()) t->CompleteHandler();
-    };
+    o.on_complete = engine::weak_call(*this, &TweenBasic::CompleteHandler);
     return o;
 }
 
@@ -103,22 +101,20 @@ void TweenUpDown::Tween_Play(bool chk) {
 // ---- TweenPoyon ----
 
 void TweenPoyon::PoyonStart() {
-    engine::tweens(engine()).scale_to(object(), both(bigScale),
-                                      {.duration = _speed,
-                                       .delay = 0.1f,
-                                       .ease = engine::Ease::easeOutCubic,
-                                       .on_complete = [self = engine::Ref<TweenPoyon>(this)] {
-                                           if (self) self->bigScale_end();
-                                       }});
+    engine::tweens(engine()).scale_to(
+        object(), both(bigScale),
+        {.duration = _speed,
+         .delay = 0.1f,
+         .ease = engine::Ease::easeOutCubic,
+         .on_complete = engine::weak_call(*this, &TweenPoyon::bigScale_end)});
 }
 
 void TweenPoyon::bigScale_end() {
-    engine::tweens(engine()).scale_to(object(), both(smallScale),
-                                      {.duration = _speed,
-                                       .ease = engine::Ease::easeInQuart,
-                                       .on_complete = [self = engine::Ref<TweenPoyon>(this)] {
-                                           if (self) self->smallScale_end();
-                                       }});
+    engine::tweens(engine()).scale_to(
+        object(), both(smallScale),
+        {.duration = _speed,
+         .ease = engine::Ease::easeInQuart,
+         .on_complete = engine::weak_call(*this, &TweenPoyon::smallScale_end)});
 }
 
 void TweenPoyon::smallScale_end() {

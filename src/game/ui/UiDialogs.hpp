@@ -6,12 +6,13 @@
 
 #include "engine/engine.hpp"
 #include "engine/gfx/sprite.hpp"
+#include "game/ui/Layers.hpp"
 #include "game/ui/Palette.hpp"
 
 namespace whisk {
 
 // Dialogs draw over every screen canvas of the game.
-inline constexpr int kDialogSortOrder = 50;
+inline constexpr int kDialogSortOrder = layer::Dialog;
 
 // Registers the templates "Alert View" and "MasegeAlert View".
 void install_dialogs(engine::Engine& engine);

@@ -12,6 +12,7 @@
 #include "engine/ui/graphic.hpp"
 #include "game/ui/AlertView.hpp"
 #include "game/ui/UiDialogs.hpp"
+#include "support/finger.hpp"
 
 namespace {
 
@@ -34,17 +35,9 @@ class Dialogs : public testing::Test {
         eng.step(1.f / 60);
         eng.input().end_frame();
     }
-    static Vec2 centre(GameObject& o) {
-        engine::Rect b = ui::rect_of(o).world_bounds();
-        return {b.x + b.w / 2, b.y + b.h / 2};
-    }
-    void tap(Vec2 p) {
-        eng.input().pointer_down(p);
-        frame();
-        eng.input().pointer_up(p);
-        frame();
-    }
-    void tap(GameObject& o) { tap(centre(o)); }
+    static Vec2 centre(GameObject& o) { return test_support::Finger::centre(o); }
+    void tap(GameObject& o) { finger.tap(o); }
+    test_support::Finger finger{eng};
     // Whether the dialog under test is still open, as seen from an action.
     std::string alive() const { return shown.get() ? " open" : " closed"; }
     std::function<void()> note(std::string what) {
@@ -217,7 +210,7 @@ TEST_F(Dialogs, OnlyTheTopDialogTakesInput) {
     frame();
 
     tap(lower->okButton->object());
-    tap({360, 100});
+    finger.tap({360, 100});
     EXPECT_TRUE(log.empty());
     EXPECT_EQ(behind_presses, 0);
 

@@ -327,3 +327,21 @@ TEST(Routines, WaitUntilChecksOnceAFrameAndFreesItsConditionOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(WeakCall, ReachesItsComponentUntilItIsGone) {
+    Engine eng;
+    auto& probe = eng.create("p").add<Probe>();
+    const auto ping = engine::weak_call(probe, &Probe::Ping);
+    const auto ping_by = engine::weak_call(probe, [](Probe& p) { p.PingBy(10); });
+    ping();
+    ping_by();
+    EXPECT_EQ(probe.pings, 11);
+    probe.object().destroy();
+    eng.step(1.f / 60);
+    ping();  // nothing to reach: no crash, no call
+    ping_by();
+}
+
+}  // namespace

@@ -10,6 +10,7 @@
 #include "engine/ui/graphic.hpp"
 #include "frames.hpp"
 #include "game/ui/Draggable.hpp"
+#include "support/finger.hpp"
 
 namespace {
 
@@ -42,25 +43,14 @@ class Drag : public motion_test::Frames {
         return all.size() == 1 ? all.front() : nullptr;
     }
     static Vec2 at(const GameObject* o) { return o->transform().position().xy(); }
-    void press(Vec2 p) {
-        eng.input().pointer_down(p);
-        frame();
-    }
-    void move(Vec2 p) {
-        eng.input().pointer_move(p);
-        frame();
-    }
-    void release(Vec2 p) {
-        eng.input().pointer_up(p);
-        frame();
-    }
+    test_support::Finger finger{eng};
 
     GameObject* dish;
     whisk::Draggable* draggable;
 };
 
 TEST_F(Drag, APressMakesACopyAboveTheFingerAndATapFliesItBack) {
-    press({200, 300});
+    finger.press({200, 300});
     GameObject* c = copy();
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(c, canvas.children().back().get());  // drawn on top
@@ -71,7 +61,7 @@ TEST_F(Drag, APressMakesACopyAboveTheFingerAndATapFliesItBack) {
     EXPECT_EQ(c->get<whisk::Draggable>(), nullptr);  // a figure, not a second draggable
     EXPECT_FALSE(c->get<ui::CanvasGroup>()->blocks_raycasts);
 
-    release({200, 300});
+    finger.release({200, 300});
     // 40 pixels at 900 a second: gone within three frames.
     frames(3);
     EXPECT_TRUE(copies().empty());
@@ -79,14 +69,14 @@ TEST_F(Drag, APressMakesACopyAboveTheFingerAndATapFliesItBack) {
 }
 
 TEST_F(Drag, TheCopyFollowsTheDragAndFliesHomeStraightAtAnEvenSpeed) {
-    press({200, 300});
-    move({300, 500});
-    move({500, 600});
+    finger.press({200, 300});
+    finger.move({300, 500});
+    finger.move({500, 600});
     GameObject* c = copy();
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(at(c), (Vec2{500, 640}));
 
-    release({500, 600});  // over nothing
+    finger.release({500, 600});  // over nothing
     const double let_go = now();
     const Vec2 from = at(c);
     const float distance = (from - Vec2{200, 300}).length();  // 453.5 pixels: 0.50 s
@@ -104,11 +94,11 @@ TEST_F(Drag, TheCopyFollowsTheDragAndFliesHomeStraightAtAnEvenSpeed) {
 }
 
 TEST_F(Drag, ADropOnATargetRemovesTheCopyAtOnce) {
-    press({200, 300});
-    move({350, 600});
-    move({500, 900});
+    finger.press({200, 300});
+    finger.move({350, 600});
+    finger.move({500, 900});
     ASSERT_NE(copy(), nullptr);
-    release({500, 900});
+    finger.release({500, 900});
     EXPECT_TRUE(copies().empty());
     EXPECT_FALSE(draggable->draggingObject);
     EXPECT_EQ(engine::tweens(eng).count(), 0u);  // nothing flies
@@ -118,21 +108,21 @@ TEST_F(Drag, ADropOnATargetRemovesTheCopyAtOnce) {
 }
 
 TEST_F(Drag, ASecondDragReplacesACopyStillFlyingHome) {
-    press({200, 300});
-    move({600, 1200});
-    release({600, 1200});
+    finger.press({200, 300});
+    finger.move({600, 1200});
+    finger.release({600, 1200});
     frames(2);
     ASSERT_NE(copy(), nullptr);
-    press({200, 300});
+    finger.press({200, 300});
     EXPECT_EQ(copies().size(), 1u);
     EXPECT_EQ(at(copy()), (Vec2{200, 340}));
 }
 
 TEST_F(Drag, AReturnAfterADropDoesNothingAndACopyFliesOnce) {
     // Further returns, whatever their order, leave the flight home as it is.
-    press({200, 300});
-    move({400, 700});
-    release({400, 700});
+    finger.press({200, 300});
+    finger.move({400, 700});
+    finger.release({400, 700});
     GameObject* c = copy();
     ASSERT_NE(c, nullptr);
     frames(5);
@@ -145,10 +135,10 @@ TEST_F(Drag, AReturnAfterADropDoesNothingAndACopyFliesOnce) {
     EXPECT_TRUE(copies().empty());
 
     // A copy destroyed as a drop does it: the releases after it send nothing home.
-    press({200, 300});
-    move({400, 700});
+    finger.press({200, 300});
+    finger.move({400, 700});
     draggable->Drag_Destroy();
-    release({400, 700});
+    finger.release({400, 700});
     EXPECT_EQ(engine::tweens(eng).count(), 0u);
     EXPECT_TRUE(copies().empty());
     draggable->obj_return();

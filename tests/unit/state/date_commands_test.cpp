@@ -7,6 +7,7 @@
 #include "engine/app.hpp"
 #include "engine/runner.hpp"
 #include "game/game.hpp"
+#include "game/state/DateCommands.hpp"
 #include "game/state/DateManager.hpp"
 
 namespace {
@@ -49,6 +50,28 @@ class Commands : public testing::Test {
     engine::App app_;
     std::ostringstream out_, err_;
     engine::ScriptRunner runner_;
+
+  protected:
+    engine::Engine& eng() { return app_.engine(); }
+};
+
+// A manager with a field of each kind shown to scripts, and a static one of its subsystem.
+class Shown : public engine::Component {
+  public:
+    static inline int Seats = 0;
+    int _count = 3;
+    float _speed = 0.5f;
+    std::string _name = "Luna";
+    std::vector<float> _times{1.5f, 2};
+    Shown() {
+        expose("_count", &Shown::_count);
+        expose("_speed", &Shown::_speed);
+        expose("_name", &Shown::_name);
+        expose("_times", &Shown::_times);
+    }
+    std::shared_ptr<engine::Component> clone() const override {
+        return std::make_shared<Shown>(*this);
+    }
 };
 
 TEST_F(Commands, GetPrintsFieldsElementsAndWholeArrays) {
@@ -75,6 +98,25 @@ TEST_F(Commands, SetChangesTheStateInMemoryOnly) {
     EXPECT_EQ(DateManager::Desk_Food, (std::vector<int>{3, 7, 9}));
     EXPECT_TRUE(DateManager::My_Ryouri_Auto);
     EXPECT_EQ(run("store cafeLevel"), "store cafeLevel absent\n");
+}
+
+TEST_F(Commands, ReachesTheFieldsAManagerShowsAndASubsystemRegistered) {
+    engine::GameObject& o = eng().create("Floor");
+    Shown& shown = o.add<Shown>();
+    whisk::Add_Script_Fields({{"Shown_Seats", "", 0, &Shown::Seats, {}}});
+    EXPECT_EQ(run("get Floor._count"), "Floor._count = 3\n");
+    EXPECT_EQ(run("get Floor._times[1]"), "Floor._times[1] = 2.0\n");
+    run("set Floor._name Mika");
+    run("set Floor._times 3,4.25");
+    run("set Shown_Seats 4");
+    EXPECT_EQ(shown._name, "Mika");
+    EXPECT_EQ(shown._times, (std::vector<float>{3, 4.25f}));
+    EXPECT_EQ(run("get Shown_Seats"), "Shown_Seats = 4\n");
+    // A copy shows its own fields.
+    auto copy = o.clone();
+    EXPECT_EQ(std::get<int*>(*copy->get<Shown>()->field("_count")), &copy->get<Shown>()->_count);
+    EXPECT_EQ(fails("get Floor._none"), "Floor shows no field _none");
+    EXPECT_EQ(fails("get Nowhere._count"), "no active object Nowhere");
 }
 
 TEST_F(Commands, MistakesStopTheScriptWithAReason) {

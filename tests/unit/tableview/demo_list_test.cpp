@@ -9,6 +9,7 @@
 #include "engine/ui/canvas.hpp"
 #include "game/ui/AlertView.hpp"
 #include "game/ui/UiDialogs.hpp"
+#include "support/finger.hpp"
 
 namespace {
 
@@ -26,14 +27,8 @@ class DemoList : public testing::Test {
         eng.step(1.f / 60);
         eng.input().end_frame();
     }
-    void tap(engine::GameObject& o) {
-        engine::Rect b = ui::rect_of(o).world_bounds();
-        engine::Vec2 p{b.x + b.w / 2, b.y + b.h / 2};
-        eng.input().pointer_down(p);
-        frame();
-        eng.input().pointer_up(p);
-        frame();
-    }
+    void tap(engine::GameObject& o) { finger.tap(o); }
+    test_support::Finger finger{eng};
     int row_named(const std::string& name) const {
         for (size_t i = 0; i < list->tableData.size(); ++i) {
             if (list->tableData[i].name == name) return int(i);

@@ -13,6 +13,7 @@
 #include "engine/ui/graphic.hpp"
 #include "engine/ui/scroll_rect.hpp"
 #include "game/ui/TableView.hpp"
+#include "support/finger.hpp"
 
 namespace {
 
@@ -254,12 +255,7 @@ TEST_F(TableView, APressedCellReportsTheRowItShowsNow) {
     auto tap_first_shown = [&] {
         for (auto* c : list->cells) {
             if (!c->object().active_self() || c->Top().y > list->visibleRect.y) continue;
-            engine::Rect b = c->CachedRectTransform().world_bounds();
-            Vec2 p{b.x + b.w / 2, b.y + b.h / 2};
-            eng.input().pointer_down(p);
-            frame();
-            eng.input().pointer_up(p);
-            frame();
+            test_support::Finger(eng).tap(c->object());
             return;
         }
     };

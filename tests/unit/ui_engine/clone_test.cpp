@@ -14,7 +14,7 @@ using engine::GameObject;
 namespace ui = engine::ui;
 
 class Counter : public engine::Component {
-public:
+  public:
     int hits = 0;
     Counter() { answer("Hit", &Counter::Hit); }
     void Hit() { ++hits; }

@@ -10,6 +10,7 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/events.hpp"
 #include "engine/ui/graphic.hpp"
+#include "support/finger.hpp"
 
 namespace {
 
@@ -66,18 +67,7 @@ class PointerEvents : public testing::Test {
         eng.step(1.f / 60);
         eng.input().end_frame();
     }
-    void press(Vec2 p) {
-        eng.input().pointer_down(p);
-        frame();
-    }
-    void move(Vec2 p) {
-        eng.input().pointer_move(p);
-        frame();
-    }
-    void release(Vec2 p) {
-        eng.input().pointer_up(p);
-        frame();
-    }
+    test_support::Finger finger{eng};
 
     Engine eng;
     GameObject& canvas;
@@ -87,8 +77,8 @@ class PointerEvents : public testing::Test {
 TEST_F(PointerEvents, ATapEntersPressesReleasesClicksAndLeaves) {
     GameObject& a = target(canvas, "A", 200, 300);
     a.add<Recorder>(log);
-    press({210, 310});
-    release({210, 310});
+    finger.press({210, 310});
+    finger.release({210, 310});
     EXPECT_EQ(log,
               (std::vector<std::string>{"A.enter", "A.down@A", "A.up@A", "A.click@A", "A.exit"}));
 }
@@ -98,11 +88,11 @@ TEST_F(PointerEvents, ADragSendsUpThenDropThenEndDragAndNoClick) {
     GameObject& slot = target(canvas, "Slot", 500, 300);
     source.add<Recorder>(log);
     slot.add<Recorder>(log);
-    press({200, 300});
-    move({205, 300});  // under the drag threshold: no drag yet
-    move({350, 300});
-    move({500, 300});
-    release({500, 300});
+    finger.press({200, 300});
+    finger.move({205, 300});  // under the drag threshold: no drag yet
+    finger.move({350, 300});
+    finger.move({500, 300});
+    finger.release({500, 300});
     EXPECT_EQ(log,
               (std::vector<std::string>{
                   "Source.enter", "Source.down@Source", "Source.exit@Source", "Source.begin@Source",
@@ -117,14 +107,14 @@ TEST_F(PointerEvents, AnEventGoesToTheNearestObjectAboveThatTakesIt) {
     // The label covers the button and takes hits, but handles nothing itself.
     GameObject& label = ui::create(button, "Label", {200, 200});
     label.add<ui::Image>();
-    press({300, 300});
+    finger.press({300, 300});
     EXPECT_EQ(ui::EventSystem::of(eng).pointer().pressed.get(), &button);
-    release({300, 300});
+    finger.release({300, 300});
     EXPECT_EQ(clicks, 1);
 
     // Released somewhere else, it is no click.
-    press({300, 300});
-    release({600, 900});
+    finger.press({300, 300});
+    finger.release({600, 900});
     EXPECT_EQ(clicks, 1);
 }
 
@@ -134,11 +124,11 @@ TEST_F(PointerEvents, ADragTakesThePressFromAButtonInsideIt) {
     GameObject& row = target(list, "Row", 300, 300);
     int clicks = 0;
     auto& button = row.add<ui::Button>().on_click([&] { ++clicks; });
-    press({300, 300});
+    finger.press({300, 300});
     EXPECT_TRUE(button.pressed());
-    move({300, 360});
+    finger.move({300, 360});
     EXPECT_FALSE(button.pressed());
-    release({300, 360});
+    finger.release({300, 360});
     EXPECT_EQ(clicks, 0);
     EXPECT_EQ(log, (std::vector<std::string>{"List.enter", "List.begin@Row", "List.drag",
                                              "List.drop", "List.end", "List.exit"}));
@@ -149,8 +139,8 @@ TEST_F(PointerEvents, WhatTakesHitsAndWhatLetsThemThrough) {
     int clicks = 0;
     under.add<ui::Button>().on_click([&] { ++clicks; });
     auto tap = [&] {
-        press({360, 640});
-        release({360, 640});
+        finger.press({360, 640});
+        finger.release({360, 640});
     };
 
     // A floating copy in a group that lets hits through, as a dragged picture is.
@@ -195,8 +185,8 @@ TEST_F(PointerEvents, AHoleMaskLetsPressesThroughItsHoleOnly) {
     mask.margin = 10;
 
     for (Vec2 p : {Vec2{200, 300}, Vec2{500, 300}, Vec2{295, 300}}) {
-        press(p);
-        release(p);
+        finger.press(p);
+        finger.release(p);
     }
     EXPECT_EQ(in_clicks, 2);  // the centre, and inside the margin at x 295
     EXPECT_EQ(out_clicks, 0);
@@ -205,8 +195,8 @@ TEST_F(PointerEvents, AHoleMaskLetsPressesThroughItsHoleOnly) {
 
     // The hole follows its control.
     inside.transform().local_position.x += 300;
-    press({500, 300});
-    release({500, 300});
+    finger.press({500, 300});
+    finger.release({500, 300});
     EXPECT_EQ(out_clicks, 1);
 }
 
@@ -224,17 +214,17 @@ TEST_F(PointerEvents, ButtonsSendTheirOperationAndTintWhilePressed) {
     button.bind(target_object, "Add", 5);
     auto& image = *b.get<ui::Graphic>();
 
-    press({300, 300});
+    finger.press({300, 300});
     EXPECT_EQ(image.tint, button.pressed_color);
-    release({300, 300});
+    finger.release({300, 300});
     EXPECT_EQ(image.tint, engine::Color{});
     EXPECT_EQ(counter.total, 5);
 
     button.interactable = false;
     frame();
     EXPECT_EQ(image.tint, button.disabled_color);
-    press({300, 300});
-    release({300, 300});
+    finger.press({300, 300});
+    finger.release({300, 300});
     EXPECT_EQ(counter.total, 5);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/graphic.hpp"
 #include "engine/ui/scroll_rect.hpp"
+#include "support/finger.hpp"
 
 namespace {
 
@@ -42,17 +43,8 @@ class Scrolling : public testing::Test {
         for (int i = 0; i < n; ++i) frame();
     }
     // A drag in `steps` frames from the view's centre by dy, then the release.
-    void drag(float dy, int steps = 10) {
-        Vec2 from{360, 640};
-        eng.input().pointer_down(from);
-        frame();
-        for (int i = 1; i <= steps; ++i) {
-            eng.input().pointer_move({from.x, from.y + dy * float(i) / float(steps)});
-            frame();
-        }
-        eng.input().pointer_up({from.x, from.y + dy});
-        frame();
-    }
+    void drag(float dy, int steps = 10) { finger.drag({360, 640}, {360, 640 + dy}, steps); }
+    test_support::Finger finger{eng};
     float offset() const { return content->anchored_position().y; }
 
     Engine eng;

@@ -1,0 +1,19 @@
+#pragma once
+// The drawing order of the game scene's canvases, bottom first. The café floor itself is drawn in
+// the world, through the main camera, between the negative layers and the others.
+namespace whisk::layer {
+
+inline constexpr int Screen = 0;        // the kitchen, map, cat room and credits, over the café
+inline constexpr int Cafe_UI = 2;       // the café's own signs and panels
+inline constexpr int Dish_Board = 5;    // the serving tables along the bottom of the café
+inline constexpr int Score = 8;         // money and café level along the top
+inline constexpr int Menu = 10;         // the tab bar and the menu panel
+inline constexpr int Banner = 14;       // the advert banner and the own-title banner
+inline constexpr int Dialogue = 20;     // the dialogue box (CharBox_Put's default)
+inline constexpr int Popup = 30;        // rewards and level-ups
+inline constexpr int Tutorial = 40;     // the pointing overlay
+inline constexpr int Dialog = 50;       // message boxes and alerts
+inline constexpr int Screen_Fade = 60;  // the switcher's fade and its input blocker
+inline constexpr int Advert = 70;       // a full-screen advert
+
+}  // namespace whisk::layer

@@ -16,27 +16,48 @@ refuses() {
   fi
 }
 
-refuses "wait takes 0 to 86400: 1e18" "wait 1e18"
-refuses "wait takes 0 to 86400: -1" "wait -1"
-refuses "frames takes 0 to 5184000: 99999999999" "frames 99999999999"
-refuses "the clock keeps within the years 1 to 9999" "clock +1e300"
-refuses "the clock keeps within the years 1 to 9999" "clock -3e11"
+refuses "stdin:2: wait takes 0 to 86400: 1e18" "scene" "wait 1e18"
+# Counted before the first try runs, so none of them catches it.
 refuses "try goes at most 8 deep" "try try try try try try try try try scene"
-refuses "the point 1e300,5 is off the screen" "wait 2.1" "drag BtnStart 1e300,5"
 
-# Arguments the game's own buttons never send: the title is up after 2.1 s, the state holder
-# after the start.
-refuses "call takes numbers within the whole numbers' range: 1e30" \
-  "wait 2.1" "call Language_Serect_Manager Btn_Serect 1e30"
-refuses "Language_Serect_Manager: Btn_Serect takes 0 to 4, not 99" \
-  "wait 2.1" "call Language_Serect_Manager Btn_Serect 99"
-refuses "RootManager: ScreenChange takes a number from 1 to 4" \
-  "wait 2.1" "tap BtnStart" "wait 1" "call RootManager ScreenChange"
-refuses "RootManager: ScreenChange takes 1 to 4, not 99" \
-  "wait 2.1" "tap BtnStart" "wait 1" "call RootManager ScreenChange 99"
-# None of them reached the store.
-printf 'store My_Word\n' | "$WHISK" "${flags[@]}" --script - > "$WORK/out"
-diff -u <(printf 'store My_Word = 1\n') "$WORK/out"
+# The same refusals, each as `try` reports it, in one run: numbers beyond what the runner takes,
+# then arguments the game's own buttons never send (the title is up after 2.1 s, the state
+# holder after the start). None of them reaches the game.
+"$WHISK" "${flags[@]}" --script - > "$WORK/out" <<'SCRIPT'
+try wait -1
+try frames 99999999999
+try clock +1e300
+try clock -3e11
+wait 2.1
+try drag BtnStart 1e300,5
+try call Language_Serect_Manager Btn_Serect 1e30
+try call Language_Serect_Manager Btn_Serect 99
+tap BtnStart
+wait 1
+try call RootManager ScreenChange
+try call RootManager ScreenChange 99
+scene
+store My_Word
+try try scene
+frames 0
+wait 0
+clock +86400
+clock -86400
+SCRIPT
+diff -u - "$WORK/out" <<'OUT'
+try failed: wait takes 0 to 86400: -1
+try failed: frames takes 0 to 5184000: 99999999999
+try failed: the clock keeps within the years 1 to 9999
+try failed: the clock keeps within the years 1 to 9999
+try failed: the point 1e300,5 is off the screen
+try failed: call takes numbers within the whole numbers' range: 1e30
+try failed: Language_Serect_Manager: Btn_Serect takes 0 to 4, not 99
+try failed: RootManager: ScreenChange takes a number from 1 to 4
+try failed: RootManager: ScreenChange takes 1 to 4, not 99
+scene Story
+store My_Word = 1
+scene Story
+OUT
 
 # What is not a script, or not a save.
 status=0
@@ -45,8 +66,3 @@ status=0
 status=0
 "$WHISK" --headless --save "" --script - < /dev/null 2> "$WORK/err" || status=$?
 [ "$status" -eq 2 ] && grep -q -- "--save needs a path" "$WORK/err"
-
-# The same commands within their ranges run.
-printf 'try try scene\nframes 0\nwait 0\nclock +86400\nclock -86400\n' |
-  "$WHISK" "${flags[@]}" --script - > "$WORK/out"
-diff -u <(printf 'scene Logo\n') "$WORK/out"

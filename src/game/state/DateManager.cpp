@@ -346,7 +346,7 @@ void DateManager::start() {
 
 void DateManager::start_syoki() {
     // A stored language outside the tables reads as the device's, as on a first start.
-    Word_Change(MyFunction::Hani_Chk(kMyWordKey, store().get_int(kMyWordKey), 0, 4,
+    Word_Change(MyFunction::Hani_Chk(kMyWordKey, Stored_Word(store()), 0, 4,
                                      Device_Word(engine().device().language())));
     if (flagged()) {
         data_load();

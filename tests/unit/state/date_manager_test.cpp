@@ -348,18 +348,24 @@ TEST(GameState, ASecondStateHolderRemovesItselfWithoutLoading) {
     EXPECT_EQ(game.scene(), "Game");
 }
 
+// Also a number an int cannot hold (2^32 would be cut to 0, Japanese) or a text.
 TEST(GameState, AStoredLanguageOutsideTheTablesReadsAsTheDevicesWithOneLogLine) {
-    auto store = std::make_unique<engine::MemoryStore>();
-    store->set_int("flg", 1);
-    store->set_int("My_Word", 9);
-    store->flush();
-    shell_test::Game game(std::move(store));
-    game.eng().device().set_language("ko-KR");
-    game.start_from_title();
-    EXPECT_EQ(DateManager::Word, 4);
-    int said = 0;
-    for (const auto& line : engine::take_log_lines()) said += line.find("My_Word") != line.npos;
-    EXPECT_EQ(said, 1);
+    for (const engine::StoreValue& stored :
+         {engine::StoreValue(int64_t{9}), engine::StoreValue(int64_t{1} << 32),
+          engine::StoreValue(std::string("1"))}) {
+        auto store = std::make_unique<engine::MemoryStore>();
+        store->set_int("flg", 1);
+        if (auto* n = std::get_if<int64_t>(&stored)) store->set_int("My_Word", *n);
+        if (auto* t = std::get_if<std::string>(&stored)) store->set_string("My_Word", *t);
+        store->flush();
+        shell_test::Game game(std::move(store));
+        game.eng().device().set_language("ko-KR");
+        game.start_from_title();
+        EXPECT_EQ(DateManager::Word, 4);
+        int said = 0;
+        for (const auto& line : engine::take_log_lines()) said += line.find("My_Word") != line.npos;
+        EXPECT_EQ(said, 1);
+    }
 }
 
 TEST(GameState, TheGameSceneSavesAtEveryPauseResumeAndQuit) {

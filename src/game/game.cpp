@@ -43,7 +43,7 @@ void install(engine::App& app, const std::string& settings_file) {
         std::make_unique<SpriteSheets>(headless ? "" : engine::App::data_folder() + "sheets"));
     // The pictures of the first scenes are drawn while the logo shows.
     shell.sheets->prefetch({"Title", "Bood", "Story", "Wall-01", "Floor-01", "Rug-01",
-                            "Door_Close-01", "NekoDoor_Cloce-01", "CatTumetogi-01"});
+                            "Door_Close-01", "NekoDoor_Cloce-01", "CatTumetogi-01", "Town"});
     Sounds::Syoki_Set(shell.clips);
     MySpriteSheetManager::Use_Sheets(shell.sheets.get());
     register_scenes(app.engine(), shell.audio, shell.clips);

@@ -15,6 +15,7 @@
 #include "game/ui/Layout.hpp"
 #include "game/ui/Palette.hpp"
 #include "game/ui/TweenBasic.hpp"
+#include "game/ui/UiDialogs.hpp"
 
 namespace whisk {
 namespace {
@@ -133,7 +134,9 @@ struct Place {
 };
 
 constexpr Vec2 kFront{260, 250};
-constexpr Vec2 kMark{96, 118};  // the "new" mark, from the front's centre
+constexpr uint32_t kCoral = 0xe2887a;  // docs/art.md: awning, ribbons
+constexpr uint32_t kCoralDeep = 0xc9454a;
+constexpr Vec2 kMark{82, 118};  // the "new" mark, from the front's centre
 
 // The lots of the three shops on the map's ground (assets/art/town/map_ground.svg).
 constexpr std::array<Place, 3> kPlaces{{
@@ -186,8 +189,19 @@ void front(GameObject& view, MapMainManager& map, const Place& p) {
     name.best_fit = true;
     name.min_size = 18;
 
-    GameObject& mark = ui::create(o, "New" + std::to_string(p.shop - 1), {112, 62}, kMark);
-    layout::Picture(mark, "UI", "New_Tag");
+    // "It's in!" on a badge over the roof.
+    GameObject& mark = ui::create(o, "New" + std::to_string(p.shop - 1), {136, 58}, kMark);
+    mark.add<ui::Image>(PanelSprite({.width = 136,
+                                     .height = 58,
+                                     .fill = kCoral,
+                                     .line_width = 3.5f,
+                                     .radius = 29,
+                                     .lip = kCoralDeep}))
+        .raycast_target = false;
+    auto& words = layout::Label(ui::create(mark, "Text", {118, 46}, {0, 3}), Language1::Gengo(84),
+                                28, palette::CreamLight, true);
+    words.best_fit = true;
+    words.min_size = 16;
     auto& bob = mark.add<TweenUpDown>();
     bob.haba_UpDown = 10;
     bob.speed = 0.8f;

@@ -111,8 +111,9 @@ void MapMainManager::Cat_Out() {
     _mapCanvasObj.set_active(true);
     _catGetMangaerObj.set_active(false);
     _menuCanvas.set_active(true);
-    se0();
+    // The card game's effects end here; the tap's own sound comes after, so it is heard.
     if (AudioManager* a = audio()) a->StopSE();
+    se0();
     music("BGM1");
     new_set();
 }

@@ -194,11 +194,15 @@ TEST_F(Town, TheCardGameTakesTheMapsPlaceWithItsOwnTune) {
     map.Btn_Kigu_In();
     EXPECT_EQ(map._view, MapMainManager::View_Cat);
 
+    // The game's own effects stop; the tap's sound that leaves it is still heard.
+    whisk::AudioManager::Instance()->PlaySE("SE9");
+    game.sounds();
     map.Cat_Out();
     EXPECT_TRUE(map._mapCanvasObj->active_self());
     EXPECT_FALSE(map._catGetMangaerObj->active_self());
     EXPECT_TRUE(tab_bar->active_self());
-    EXPECT_EQ(bgm_played(), (std::vector<std::string>{"stop BGM6", "play BGM1 loop"}));
+    EXPECT_EQ(game.sounds(), (std::vector<std::string>{"stop SE0", "stop SE9", "play SE0",
+                                                       "stop BGM6", "play BGM1 loop"}));
 }
 
 }  // namespace

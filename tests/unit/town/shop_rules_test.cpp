@@ -250,6 +250,16 @@ TEST_F(Shops, UpgradesShowTheirLevelsAndPricesAndStopAtLevelFive) {
     EXPECT_EQ(DateManager::Kigu_Level[0], 5);
     EXPECT_EQ(DateManager::MoneyPoint, 200000 - 132600);
     EXPECT_EQ(row(ShopRules::Rows(kKigu), 0), std::nullopt);
+
+    // Equipment still on sale is bought as such, and its cooking slot opens.
+    DateManager::Kigu_Level[6] = 0;
+    const std::optional<ShopItemData> pan = row(ShopRules::Rows(kKigu), 6);
+    ASSERT_NE(pan, std::nullopt);
+    EXPECT_EQ(pan->nedan, DateLoad::Kigu_Nedan[0][6]);
+    EXPECT_EQ(pan->setumei, DateLoad::Kigu_Setumei(6));
+    ShopRules::Kounyu(kKigu, *pan);
+    EXPECT_EQ(DateManager::Kigu_Level[6], 1);
+    EXPECT_EQ(DateManager::Kigu_Jyoutai[6], 0);
 }
 
 TEST_F(Shops, AFullShelfIsToldBeforeTheMoney) {

@@ -6,6 +6,7 @@
 
 #include "engine/gfx/camera.hpp"
 #include "game/cafe/CafeRoom.hpp"
+#include "game/guide/CharManager.hpp"
 #include "game/shell/AndroidExit.hpp"
 #include "game/shell/FadeManager.hpp"
 #include "game/shell/GameMangaer.hpp"
@@ -14,6 +15,7 @@
 #include "game/shell/LogoMangaer.hpp"
 #include "game/shell/TitleManager.hpp"
 #include "game/state/AudioManager.hpp"
+#include "game/town/MapMangaer.hpp"
 #include "game/ui/UiDialogs.hpp"
 
 namespace whisk {
@@ -57,12 +59,15 @@ void register_scenes(engine::Engine& eng, engine::Audio& audio, const engine::Cl
     scene("Game", {
                       Camera_Put,
                       CafeRoom_Put,
+                      Map_Put,
+                      [](engine::Engine& e, const BuildContext&) { CharBox_Put(e); },
                       GameSave_Put,
                   });
     scene("Loding2", {Loding2_Put});
 
     // The templates that screens build their content from when they open.
     install_dialogs(eng);
+    install_town(eng);
 }
 
 }  // namespace whisk

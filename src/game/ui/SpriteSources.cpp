@@ -489,6 +489,27 @@ std::vector<SpriteSource> build_table() {
     add("Shop2_DeskSet", "UI", 144, 144, {svg("ui/shop2.svg", show({"set"}))});
     add("Shop2_DrinkDai", "UI", 144, 144, {svg("ui/shop2.svg", show({"drink"}))});
     add("Shop2_FoodDai", "UI", 144, 144, {svg("ui/shop2.svg", show({"food"}))});
+
+    // The town map: its ground, drawn at half size and shown stretched (soft shapes only), the
+    // pieces that stand on it and the three shop fronts (1 books, 2 interior, 3 equipment).
+    add("Map_Ground", "Town", 360, 640, {svg("town/map_ground.svg")});
+    add("Map_Cafe", "Town", 300, 240, {svg("town/cafe.svg")});
+    add("Map_Fountain", "Town", 180, 150, {svg("town/fountain.svg")});
+    add("Map_Tree", "Town", 116, 124, {svg("town/tree.svg")});
+    add("Map_Bush", "Town", 72, 44, {svg("town/bush.svg")});
+    add("Map_Lamp", "Town", 36, 112, {svg("town/lamp.svg")});
+    add("Map_Bench", "Town", 126, 80, {svg("town/bench.svg")});
+    add("Map_Stump", "Town", 96, 64, {svg("town/stump.svg")});
+    add("Map_Flowers", "Town", 140, 72, {svg("town/flowerbed.svg")});
+    const std::array<std::pair<const char*, const char*>, 3> fronts = {{
+        {"book", ".roof{fill:#7e5436}.awn{fill:#b48fc7}"},
+        {"interior", ".roof{fill:#e2887a}.awn{fill:#f4b6c2}.door{fill:#c89468}"},
+        {"kigu", ".roof{fill:#6b7a8a}.awn{fill:#7fb8b0}.wall{fill:#fffaf2}"},
+    }};
+    for (size_t s = 0; s < fronts.size(); ++s) {
+        add("Map_Shop" + std::to_string(s + 1), "Town", 260, 250,
+            {svg("town/shop_front.svg", std::string(fronts[s].second) + show({fronts[s].first}))});
+    }
     return t;
 }
 

@@ -12,6 +12,7 @@
 
 #include "engine/log.hpp"
 #include "engine/store.hpp"
+#include "support/child.hpp"
 
 namespace {
 
@@ -201,30 +202,18 @@ TEST(Store, KilledInTheMiddleOfAFlushLeavesOneWholeState) {
     for (int round = 0; round < 8; ++round) {
         TempDir dir;
         std::string path = dir.file("save.db");
-        int pipefd[2];
-        ASSERT_EQ(::pipe(pipefd), 0);
-        pid_t pid = ::fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            ::close(pipefd[0]);
+        test_support::Child child([&](const test_support::Child::Ready& ready) {
             engine::SqliteStore s(path);
             for (int i = 0; i < kKeys; ++i) s.set_int("k" + std::to_string(i), 1);
             s.flush();
-            char ready = 1;
-            if (::write(pipefd[1], &ready, 1) != 1) ::_exit(3);
+            ready();
             for (int gen = 2;; ++gen) {
                 for (int i = 0; i < kKeys; ++i) s.set_int("k" + std::to_string(i), gen);
                 s.flush();
             }
-        }
-        ::close(pipefd[1]);
-        char ready = 0;
-        ASSERT_EQ(::read(pipefd[0], &ready, 1), 1);
-        ::close(pipefd[0]);
-        std::this_thread::sleep_for(std::chrono::microseconds(rng() % 40000));
-        ::kill(pid, SIGKILL);
-        int status = 0;
-        ::waitpid(pid, &status, 0);
+        });
+        ASSERT_TRUE(child.wait_ready());
+        child.kill_after(std::chrono::microseconds(rng() % 40000));
 
         engine::SqliteStore s(path);
         EXPECT_TRUE(s.quarantined().empty());

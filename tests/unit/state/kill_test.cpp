@@ -1,18 +1,16 @@
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
 #include <random>
-#include <thread>
 
 #include "engine/audio/audio.hpp"
 #include "engine/engine.hpp"
 #include "engine/store.hpp"
 #include "game/shell/Scenes.hpp"
 #include "game/state/DateManager.hpp"
+#include "support/child.hpp"
 
 namespace {
 
@@ -72,7 +70,7 @@ int loaded_generation() {
 // The game in the child: the title's start creates the state, the game scene saves it at every
 // pause. Once a second generation is saved it tells the parent, then saves generation after
 // generation until it is killed, so every kill lands among the saves however busy the machine.
-[[noreturn]] void run_child(const std::string& path, int ready_fd) {
+[[noreturn]] void run_child(const std::string& path, const test_support::Child::Ready& ready) {
     engine::Engine eng(std::make_unique<engine::SqliteStore>(path),
                        std::make_unique<engine::ManualClock>(0));
     engine::Audio audio = engine::Audio::silent();
@@ -88,10 +86,7 @@ int loaded_generation() {
         set_generation(gen);
         eng.notify_pause(gen % 2 == 0);
         eng.step(1.f / 60);
-        if (gen == 2) {
-            char ready = 1;
-            if (::write(ready_fd, &ready, 1) != 1) ::_exit(3);
-        }
+        if (gen == 2) ready();
     }
 }
 
@@ -103,22 +98,10 @@ TEST(KilledWhileSaving, TheStoreHoldsOneWholeSave) {
             ("whisk-kill-" + std::to_string(::getpid()) + "-" + std::to_string(round));
         fs::create_directories(dir);
         const std::string path = (dir / "save.db").string();
-        int pipefd[2];
-        ASSERT_EQ(::pipe(pipefd), 0);
-        const pid_t pid = ::fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            ::close(pipefd[0]);
-            run_child(path, pipefd[1]);
-        }
-        ::close(pipefd[1]);
-        char ready = 0;
-        ASSERT_EQ(::read(pipefd[0], &ready, 1), 1);
-        ::close(pipefd[0]);
-        std::this_thread::sleep_for(std::chrono::microseconds(rng() % 30000));
-        ::kill(pid, SIGKILL);
-        int status = 0;
-        ::waitpid(pid, &status, 0);
+        test_support::Child child(
+            [&](const test_support::Child::Ready& ready) { run_child(path, ready); });
+        ASSERT_TRUE(child.wait_ready());
+        child.kill_after(std::chrono::microseconds(rng() % 30000));
 
         {
             engine::Engine eng(std::make_unique<engine::SqliteStore>(path));

@@ -4,6 +4,7 @@
 
 #include "engine/app.hpp"
 #include "engine/audio/audio.hpp"
+#include "engine/http.hpp"
 #include "game/shell/Scenes.hpp"
 #include "game/state/DateCommands.hpp"
 #include "game/state/DateManager.hpp"
@@ -35,6 +36,7 @@ void install(engine::App& app, const std::string& settings_file) {
     DateManager::Start_Values();
     Settings::Load(settings_file.empty() ? Settings::User_File() : settings_file,
                    !settings_file.empty());
+    engine::Http::of(app.engine()).set_ca_file(Settings::TrustedCAFile);
 
     const bool headless = app.options().headless;
     // Built sheets are kept for later starts; headless runs keep nothing outside their save.

@@ -6,6 +6,7 @@
 
 #include "engine/gfx/camera.hpp"
 #include "game/cafe/CafeRoom.hpp"
+#include "game/services/Ad_Jisya_Manager.hpp"
 #include "game/shell/AndroidExit.hpp"
 #include "game/shell/FadeManager.hpp"
 #include "game/shell/GameMangaer.hpp"
@@ -57,6 +58,7 @@ void register_scenes(engine::Engine& eng, engine::Audio& audio, const engine::Cl
     scene("Game", {
                       Camera_Put,
                       CafeRoom_Put,
+                      AdJisya_Put,
                       GameSave_Put,
                   });
     scene("Loding2", {Loding2_Put});

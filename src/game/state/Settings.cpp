@@ -17,11 +17,13 @@ struct Setting {
     bool web_address;
 };
 
-const std::array<Setting, 4> kSettings{{
+const std::array<Setting, 6> kSettings{{
     {"ReviewAndroid", &DateManager::ReviewAndroid, true},
     {"VorlindeHP", &DateManager::VorlindeHP, true},
     {"VorlindeSupport", &DateManager::VorlindeSupport, true},
     {"VorlindePrivacy", &DateManager::VorlindePrivacy, true},
+    {"BannerAddress", &Settings::BannerAddress, true},
+    {"TrustedCAFile", &Settings::TrustedCAFile, false},
 }};
 
 std::string_view trim(std::string_view s) {

@@ -11,6 +11,10 @@
 //   VorlindeHP        the maker's page of games
 //   VorlindeSupport   the support page
 //   VorlindePrivacy   the privacy policy
+//   BannerAddress     the server that lists the maker's other games for the own-title banner;
+//                     empty: the banner is never fetched
+//   TrustedCAFile     a file of certificate authorities that web requests trust instead of the
+//                     system's (a test's throwaway certificate); empty: the system's
 //
 // Page addresses must start with https://; any other address is ignored with a log line, as is
 // an unknown key.
@@ -19,6 +23,9 @@
 namespace whisk {
 
 struct Settings {
+    static inline std::string BannerAddress;
+    static inline std::string TrustedCAFile;
+
     // Every setting back to empty, then the file's values. A file that does not exist leaves
     // them empty; when `required` (the file was named on the command line) that is logged.
     static void Load(const std::string& path, bool required);

@@ -7,6 +7,7 @@
 #include "engine/gfx/camera.hpp"
 #include "game/cafe/CafeRoom.hpp"
 #include "game/services/Ad_Jisya_Manager.hpp"
+#include "game/services/ReviewMangaer.hpp"
 #include "game/shell/AndroidExit.hpp"
 #include "game/shell/FadeManager.hpp"
 #include "game/shell/GameMangaer.hpp"
@@ -59,6 +60,7 @@ void register_scenes(engine::Engine& eng, engine::Audio& audio, const engine::Cl
                       Camera_Put,
                       CafeRoom_Put,
                       AdJisya_Put,
+                      Review_Put,
                       GameSave_Put,
                   });
     scene("Loding2", {Loding2_Put});

@@ -7,6 +7,7 @@
 #include "engine/gfx/camera.hpp"
 #include "game/cafe/CafeRoom.hpp"
 #include "game/services/Ad_Jisya_Manager.hpp"
+#include "game/services/CreditMangaer.hpp"
 #include "game/services/ReviewMangaer.hpp"
 #include "game/shell/AndroidExit.hpp"
 #include "game/shell/FadeManager.hpp"
@@ -60,6 +61,7 @@ void register_scenes(engine::Engine& eng, engine::Audio& audio, const engine::Cl
                       Camera_Put,
                       CafeRoom_Put,
                       AdJisya_Put,
+                      Credit_Put,
                       Review_Put,
                       GameSave_Put,
                   });
@@ -67,6 +69,7 @@ void register_scenes(engine::Engine& eng, engine::Audio& audio, const engine::Cl
 
     // The templates that screens build their content from when they open.
     install_dialogs(eng);
+    install_credits(eng, ctx);
 }
 
 }  // namespace whisk

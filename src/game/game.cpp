@@ -5,6 +5,7 @@
 #include "engine/app.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/http.hpp"
+#include "game/services/CreditMangaer.hpp"
 #include "game/shell/Scenes.hpp"
 #include "game/state/DateCommands.hpp"
 #include "game/state/DateManager.hpp"
@@ -51,6 +52,7 @@ void install(engine::App& app, const std::string& settings_file) {
     register_scenes(app.engine(), shell.audio, shell.clips);
 
     install_date_commands(app);
+    Add_Script_Fields(Page_Script_Fields());
     // What the silent device of a headless run played and stopped since the last `sounds`.
     app.commands().add("sounds", [](engine::ScriptContext& ctx) {
         ctx.expect_args(0, 0, "sounds");

@@ -23,7 +23,7 @@ quit
 SCRIPT
 "$WHISK" "${flags[@]}" --save "$WORK/save.db" --lang en-US --script "$WORK/first.txt"
 
-cat > "$WORK/credits.txt" <<'SCRIPT'
+cat > "$WORK/credits.txt" <<SCRIPT
 wait 2.1
 tap BtnStart
 wait 0.7
@@ -31,11 +31,14 @@ scene
 call CreditMangaer credit_Open
 frames 1
 text Title
+get VorlindeSupport
+get CreditMangaer._creditMainManagerPre
 tap BtnVorlinde
 tap BtnSupport
 tap BtnPrivacy
 log
 tap BtnReview
+shot $WORK/review.png
 tap Review_BtnNg
 try tap Review_BtnNg
 sounds
@@ -65,6 +68,8 @@ sed "s|$first|NAME|g; s|$folder|SHARES|g" "$WORK/credits.out" > "$WORK/credits.s
 diff -u - "$WORK/credits.seen" <<'OUT'
 scene Game
 text Title = "Credit"
+VorlindeSupport = ""
+CreditMangaer._creditMainManagerPre = "CreditMain"
 log open URL https://maker.example/games
 log open URL https://maker.example/privacy
 try failed: no active object Review_BtnNg
@@ -105,6 +110,6 @@ shot $WORK/credits-$lang.png
 SCRIPT
   cp "$WORK/save.db" "$WORK/$lang.db"
   "$WHISK" "${flags[@]}" --save "$WORK/$lang.db" --lang "$lang" --script "$WORK/shot.txt"
-  if [ -n "${WHISK_SHOTS:-}" ]; then cp "$WORK/credits-$lang.png" "$WHISK_SHOTS/"; fi
 done
+if [ -n "${WHISK_SHOTS:-}" ]; then cp "$WORK"/credits-*.png "$WORK/review.png" "$WHISK_SHOTS/"; fi
 echo "credits screen: as expected"

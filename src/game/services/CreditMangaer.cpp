@@ -30,6 +30,7 @@ constexpr float kMessageSeconds = 2;
 }  // namespace
 
 CreditMangaer::CreditMangaer() {
+    expose("_creditMainManagerPre", &CreditMangaer::_creditMainManagerPre);
     answer("Main_Open", &CreditMangaer::Main_Open);
     answer("credit_Open", &CreditMangaer::credit_Open);
     answer("Main_Close", &CreditMangaer::Main_Close);
@@ -232,6 +233,16 @@ std::shared_ptr<GameObject> build_screen(const BuildContext& ctx) {
 
 void Credit_Put(engine::Engine& eng, const BuildContext& /*ctx*/) {
     ui::create_canvas(eng, "CreditMangaer", layer::Screen).object().add<CreditMangaer>();
+}
+
+std::vector<DateManager::Field> Page_Script_Fields() {
+    using D = DateManager;
+    return {
+        {"ReviewAndroid", "", 0, &D::ReviewAndroid, {}},
+        {"VorlindeHP", "", 0, &D::VorlindeHP, {}},
+        {"VorlindeSupport", "", 0, &D::VorlindeSupport, {}},
+        {"VorlindePrivacy", "", 0, &D::VorlindePrivacy, {}},
+    };
 }
 
 void install_credits(engine::Engine& eng, const BuildContext& ctx) {

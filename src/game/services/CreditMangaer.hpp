@@ -5,11 +5,13 @@
 // switcher opens it with credit_Open and closes it with Main_Close; it is built from the template
 // "CreditMain" when it opens and removed when it closes.
 #include <string>
+#include <vector>
 
 #include "engine/engine.hpp"
 #include "engine/gfx/image.hpp"
 #include "engine/ui/text.hpp"
 #include "game/state/BuildContext.hpp"
+#include "game/state/DateManager.hpp"
 
 namespace whisk {
 
@@ -66,5 +68,8 @@ class TweetSet : public engine::Component {
 void Credit_Put(engine::Engine& eng, const BuildContext& ctx);
 // Registers the template "CreditMain".
 void install_credits(engine::Engine& eng, const BuildContext& ctx);
+// The pages the credits screen and the review prompt open, for the runner's get and set
+// (they come from the settings and are not saved).
+std::vector<DateManager::Field> Page_Script_Fields();
 
 }  // namespace whisk

@@ -1,5 +1,6 @@
 #include "engine/http.hpp"
 
+#include <SDL.h>
 #include <curl/curl.h>
 
 #include <chrono>
@@ -91,6 +92,8 @@ void Http::start(Component& owner, HttpRequest request, Done done,
                         finished]() mutable {
         HttpResult result = fetch(request, ca, stop.get());
         if (finish) finish(result);
+        // SDL keeps an error text per thread (a damaged picture sets one); this thread ends here.
+        SDL_TLSCleanup();
         queue->post(weak, [done = std::move(done), result = std::move(result)]() mutable {
             done(std::move(result));
         });

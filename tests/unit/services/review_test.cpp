@@ -98,7 +98,8 @@ TEST(ReviewPrompt, NeverIsSavedAtOnceAndTheOthersOnlyHide) {
     ASSERT_TRUE(flushed.count("reviewCnt"));
     EXPECT_EQ(std::get<int>(flushed.at("reviewCnt")), DateManager::ReviewMax);
     const auto sounds = game.sounds();
-    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "play SE0"), 3) << testing::PrintToString(sounds);
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "play SE0"), 3)
+        << testing::PrintToString(sounds);
     DateManager::ReviewAndroid.clear();
 }
 

@@ -46,8 +46,9 @@ int main(int argc, char** argv) {
             // An optional scene name follows: "Demo" (the showcase), "Demo2" or "DemoList".
             demo_scene = i + 1 < argc && argv[i + 1][0] != '-' ? argv[++i] : "Demo";
         } else if (a == "--save") {
+            // An empty path would mean the player's own save.
             const char* v = value();
-            if (!v) return usage("--save needs a path");
+            if (!v || !*v) return usage("--save needs a path");
             options.save_path = v;
         } else if (a == "--lang") {
             const char* v = value();
@@ -76,7 +77,7 @@ int main(int argc, char** argv) {
             return 0;
         } else if (a == "--settings") {
             const char* v = value();
-            if (!v) return usage("--settings needs a file");
+            if (!v || !*v) return usage("--settings needs a file");
             settings = v;
         } else if (a == "--gallery") {
             const char* v = value();
@@ -84,7 +85,7 @@ int main(int argc, char** argv) {
             return whisk::write_gallery(v) ? 0 : 1;
         } else if (a == "--script") {
             const char* v = value();
-            if (!v) return usage("--script needs a file, or - for standard input");
+            if (!v || !*v) return usage("--script needs a file, or - for standard input");
             script = v;
         } else {
             return usage(("unknown argument " + a).c_str());

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
@@ -30,7 +31,9 @@ App::App(AppOptions options) : options_(std::move(options)) {
     } else {
         clock = std::make_unique<SystemClock>();
     }
-    engine_ = std::make_unique<Engine>(std::make_unique<SqliteStore>(save), std::move(clock));
+    auto store = std::make_unique<SqliteStore>(save);
+    save_ = store.get();
+    engine_ = std::make_unique<Engine>(std::move(store), std::move(clock));
     if (options_.seed) engine_->random().seed(*options_.seed);
     Device& device = engine_->device();
     device.set_language(options_.language.empty() ? Device::system_language() : options_.language);
@@ -81,9 +84,28 @@ bool App::open_window() {
     SDL_RenderSetLogicalSize(renderer_, kScreenWidth, kScreenHeight);
     engine_->device().set_browser(true);
     window_renderer_ = std::make_unique<Renderer>(renderer_);
+    show_icon();
     // Typing is off until a text field asks for it (on a phone, that shows the keyboard).
     SDL_StopTextInput();
     return true;
+}
+
+void App::set_icon(Image icon) {
+    icon_ = std::move(icon);
+    if (window_) show_icon();
+}
+
+void App::show_icon() {
+    if (icon_.empty()) return;
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(icon_.pixels.data(), icon_.width, icon_.height, 32,
+                                           icon_.width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        log("cannot make the window's icon: ", SDL_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(window_, surface);  // the window keeps its own copy
+    SDL_FreeSurface(surface);
 }
 
 Vec2 App::finger_point(float x, float y) const {
@@ -215,8 +237,8 @@ bool App::save_screenshot(const std::string& png_path) {
     return !shot.empty() && shot.save_png(png_path);
 }
 
-void App::move_clock(double seconds) {
-    if (manual_clock_) manual_clock_->advance(seconds);
+bool App::move_clock(double seconds) {
+    return manual_clock_ && manual_clock_->advance(seconds);
 }
 
 void App::quit() {
@@ -228,7 +250,21 @@ void App::quit() {
     engine_->device().quit();
 }
 
+bool App::save_in_use() {
+    if (!save_->in_use()) return false;
+    const std::string message =
+        options_.title + " is already running: its save " + save_->path() + " is in use.";
+    // Without a display the message box cannot show; standard error still says it.
+    if (options_.headless ||
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, options_.title.c_str(),
+                                 message.c_str(), nullptr) != 0) {
+        std::cerr << "whisk: " << message << "\n";
+    }
+    return true;
+}
+
 int App::run_window() {
+    if (save_in_use()) return kSaveInUse;
     if (!open_window()) return 1;
     if (!options_.first_scene.empty()) engine_->load_scene_now(options_.first_scene);
     uint64_t freq = SDL_GetPerformanceFrequency();
@@ -252,9 +288,15 @@ int App::run_window() {
 }
 
 int App::run_script(const std::string& path) {
+    if (save_in_use()) return kSaveInUse;
     if (!options_.first_scene.empty()) engine_->load_scene_now(options_.first_scene);
     ScriptRunner runner(*this, std::cout, std::cerr);
     if (path == "-") return runner.run(std::cin, "stdin");
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        std::cerr << "whisk: the script " << path << " is a folder\n";
+        return 2;
+    }
     std::ifstream in(path);
     if (!in) {
         std::cerr << "whisk: cannot read script " << path << "\n";

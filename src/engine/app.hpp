@@ -46,6 +46,9 @@ class App {
     // The per-user data folder, ending in '/'.
     static std::string data_folder();
 
+    // Exit code of a run that finds its save in use by another run of the game: the window says
+    // so in a message box, a headless run on standard error, and neither touches the save.
+    static constexpr int kSaveInUse = 3;
     // The window's loop until the player quits; returns the exit code.
     int run_window();
     // Runs a script headless ("-" for standard input); returns the exit code.
@@ -56,20 +59,28 @@ class App {
     // as well, so captures match headless ones).
     Image capture();
     bool save_screenshot(const std::string& png_path);
-    // Moves the headless wall clock without running frames.
-    void move_clock(double seconds);
+    // Moves the headless wall clock without running frames; false when the move would leave the
+    // years 1 to 9999 (the clock stays), or when the clock is the system's.
+    bool move_clock(double seconds);
     // Delivers the quit notification (once) and ends the run.
     void quit();
+    // The picture the window shows as its icon, from when it opens (or at once when it is open).
+    void set_icon(Image icon);
 
   private:
     void handle_events();
     // Follows the device's keep-awake setting (the game sets it when its state loads).
     void keep_screen_awake(bool on);
     bool open_window();
+    void show_icon();
     Vec2 finger_point(float x, float y) const;
+
+    // True (and said) when the save is in use by another run.
+    bool save_in_use();
 
     AppOptions options_;
     std::unique_ptr<Engine> engine_;
+    SqliteStore* save_ = nullptr;
     ManualClock* manual_clock_ = nullptr;
     ScriptCommands commands_;
     SDL_Window* window_ = nullptr;
@@ -77,6 +88,7 @@ class App {
     std::unique_ptr<Renderer> window_renderer_;
     std::unique_ptr<Renderer> capture_renderer_;
     FramePainter painter_;
+    Image icon_;
     DrawList drawing_;
     int64_t finger_ = -1;  // the finger that drives the pointer
     bool text_input_ = false;

@@ -1,6 +1,8 @@
 #include "engine/clock.hpp"
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 
@@ -84,6 +86,18 @@ std::string format_iso(int64_t ticks) {
     std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d", t.year, t.month, t.day, t.hour,
                   t.minute, t.second);
     return buf;
+}
+
+bool ManualClock::advance(double seconds) {
+    // Checked as a double before it becomes ticks: 1e300 seconds has no int64 form.
+    const double ticks = seconds * static_cast<double>(kTicksPerSecond);
+    if (!std::isfinite(ticks) || ticks > static_cast<double>(kMaxTicks - now_) ||
+        ticks < -static_cast<double>(now_)) {
+        return false;
+    }
+    // The double's rounding may overshoot the calendar by a few ticks, far from the int64's end.
+    now_ = std::clamp<int64_t>(now_ + static_cast<int64_t>(ticks), 0, kMaxTicks);
+    return true;
 }
 
 int64_t SystemClock::now_ticks() const {

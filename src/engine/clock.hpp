@@ -9,6 +9,8 @@
 namespace engine {
 
 constexpr int64_t kTicksPerSecond = 10'000'000;
+// The last tick of the calendar the clock keeps to: 9999-12-31 23:59:59.9999999. The first is 0.
+constexpr int64_t kMaxTicks = 3'155'378'975'999'999'999;
 
 struct CivilTime {
     int year = 1, month = 1, day = 1, hour = 0, minute = 0, second = 0;
@@ -34,13 +36,16 @@ class SystemClock final : public WallClock {
     int64_t now_ticks() const override;
 };
 
-// A clock that only moves when told: tests and the headless runner.
+// A clock that only moves when told: tests and the headless runner. It keeps within the years 1
+// to 9999, so no move ever overflows it.
 class ManualClock final : public WallClock {
   public:
     explicit ManualClock(int64_t start) : now_(start) {}
     int64_t now_ticks() const override { return now_; }
     void set(int64_t ticks) { now_ = ticks; }
-    void advance(double seconds) { now_ += static_cast<int64_t>(seconds * kTicksPerSecond); }
+    // Moves the clock; a move out of the calendar, or by something that is not a number, leaves
+    // it where it is and returns false.
+    bool advance(double seconds);
 
   private:
     int64_t now_;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/engine.hpp"
+#include "engine/log.hpp"
 
 namespace engine {
 namespace {
@@ -146,19 +147,37 @@ void Component::stop_routines() {
 }
 
 bool Component::receive(std::string_view op, const Value& arg) {
-    bool answered = false;
-    for (const auto& [name, handler] : ops_) {
-        if (name == op) {
-            handler(*this, arg);
-            answered = true;
-            break;
+    for (const Operation& o : ops_) {
+        if (o.name != op) continue;
+        if (const std::string why = refusal(o, arg); !why.empty()) {
+            log(object().name(), ": ", why, "; the call is ignored");
+        } else {
+            o.handler(*this, arg);
         }
+        return true;
     }
-    return answered;
+    return false;
 }
 
 bool Component::answers(std::string_view op) const {
-    return std::any_of(ops_.begin(), ops_.end(), [&](const auto& e) { return e.first == op; });
+    return std::any_of(ops_.begin(), ops_.end(), [&](const auto& e) { return e.name == op; });
+}
+
+std::string Component::refusal(std::string_view op, const Value& arg) const {
+    for (const Operation& o : ops_) {
+        if (o.name == op) return refusal(o, arg);
+    }
+    return {};
+}
+
+std::string Component::refusal(const Operation& op, const Value& arg) const {
+    if (!op.range) return {};
+    const std::optional<double> n = arg.number();
+    if (n && *n >= op.range->min && *n <= op.range->max) return {};
+    const std::string range =
+        Value::format_number(op.range->min) + " to " + Value::format_number(op.range->max);
+    if (!n) return op.name + " takes a number from " + range;
+    return op.name + " takes " + range + ", not " + Value::format_number(*n);
 }
 
 std::optional<FieldRef> Component::field(std::string_view name) {
@@ -381,6 +400,14 @@ bool GameObject::send(std::string_view op, const Value& arg) {
         if (!c->destroyed_ && c->receive(op, arg)) answered = true;
     }
     return answered;
+}
+
+std::string GameObject::refusal(std::string_view op, const Value& arg) const {
+    for (const auto& c : components_) {
+        if (c->destroyed_) continue;
+        if (std::string why = c->refusal(op, arg); !why.empty()) return why;
+    }
+    return {};
 }
 
 bool GameObject::broadcast(std::string_view op, const Value& arg) {

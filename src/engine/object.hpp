@@ -76,6 +76,13 @@ struct Binding {
     Value argument;
 };
 
+// The numbers an operation takes by name, both ends included. A call by name with anything else
+// (a number outside, a word, no argument) is refused: ignored with a log line, and the runner's
+// `call` fails.
+struct ArgRange {
+    double min, max;
+};
+
 class Component : public std::enable_shared_from_this<Component> {
   public:
     Component() = default;
@@ -103,9 +110,13 @@ class Component : public std::enable_shared_from_this<Component> {
     void stop_routines();
 
     // Answers an operation by name (see GameObject::send); a return value of false means
-    // this component has no such operation.
+    // this component has no such operation. An argument outside the operation's declared range
+    // is ignored, with a log line.
     bool receive(std::string_view op, const Value& arg);
     bool answers(std::string_view op) const;
+    // Why the operation refuses the argument ("ScreenChange takes 1 to 4, not 99"), or "" when it
+    // takes it or this component has no such operation.
+    std::string refusal(std::string_view op, const Value& arg) const;
 
     // The field this component shows scripts under the name (see expose), or nothing.
     std::optional<FieldRef> field(std::string_view name);
@@ -134,9 +145,9 @@ class Component : public std::enable_shared_from_this<Component> {
     virtual void on_application_quit() {}
 
     // Declares an operation callable by name. The handler may take nothing, an int, a float,
-    // a string or a Value.
+    // a string or a Value; one taking a number may declare the range it takes.
     template <typename T, typename... A>
-    void answer(std::string op, void (T::*method)(A...));
+    void answer(std::string op, void (T::*method)(A...), std::optional<ArgRange> range = {});
     // Shows a field to scripts under a name, for tools and tests; it names the member, not
     // this object's copy of it, so a copied component shows its own.
     template <typename T, typename F>
@@ -146,6 +157,12 @@ class Component : public std::enable_shared_from_this<Component> {
     friend class GameObject;
     friend class Engine;
     using Handler = std::function<void(Component&, const Value&)>;
+    struct Operation {
+        std::string name;
+        Handler handler;
+        std::optional<ArgRange> range;
+    };
+    std::string refusal(const Operation& op, const Value& arg) const;
 
     GameObject* object_ = nullptr;
     bool enabled_ = true;
@@ -153,7 +170,7 @@ class Component : public std::enable_shared_from_this<Component> {
     bool started_ = false;
     bool destroyed_ = false;
     bool live_enabled_ = false;  // on_enable has run without a matching on_disable
-    std::vector<std::pair<std::string, Handler>> ops_;
+    std::vector<Operation> ops_;
     std::vector<std::pair<std::string, std::function<FieldRef(Component&)>>> fields_;
 };
 
@@ -268,6 +285,8 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
     // Calls an operation by name on every component of this object that answers it; an inactive
     // object or one without the operation ignores the call. True when some component answered.
     bool send(std::string_view op, const Value& arg = {});
+    // Why a component here would refuse the argument for the operation, or "".
+    std::string refusal(std::string_view op, const Value& arg) const;
     // The same on this object and every active descendant.
     bool broadcast(std::string_view op, const Value& arg = {});
 
@@ -323,7 +342,7 @@ void call_with(T& self, void (T::*method)(A), const Value& v) {
 }  // namespace detail
 
 template <typename T, typename... A>
-void Component::answer(std::string op, void (T::*method)(A...)) {
+void Component::answer(std::string op, void (T::*method)(A...), std::optional<ArgRange> range) {
     static_assert(sizeof...(A) <= 1, "an operation takes at most one argument");
     // The handler names the member, not `this`, so a copied component answers for itself.
     Handler h = [method](Component& c, const Value& v) {
@@ -335,7 +354,7 @@ void Component::answer(std::string op, void (T::*method)(A...)) {
             detail::call_with(self, method, v);
         }
     };
-    ops_.emplace_back(std::move(op), std::move(h));
+    ops_.push_back({std::move(op), std::move(h), range});
 }
 
 template <typename T, typename F>

@@ -1,9 +1,11 @@
 #include "engine/runner.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cmath>
 #include <iostream>
+#include <limits>
 #include <sstream>
 
 #include "engine/analytics.hpp"
@@ -110,6 +112,31 @@ double ScriptContext::number_arg(size_t i, const char* what) const {
     return v;
 }
 
+int ScriptContext::int_arg(size_t i, const char* what, int min, int max) const {
+    const std::string& text = arg(i, what);
+    long long v = 0;
+    const char* end = text.data() + text.size();
+    auto res = std::from_chars(text.data() + (text.starts_with('+') ? 1 : 0), end, v);
+    if (text.empty() || res.ptr != end ||
+        (res.ec != std::errc() && res.ec != std::errc::result_out_of_range)) {
+        throw ScriptError("not a whole number: " + text);
+    }
+    if (res.ec != std::errc() || v < min || v > max) {
+        throw ScriptError(std::string(what) + " takes " + std::to_string(min) + " to " +
+                          std::to_string(max) + ": " + text);
+    }
+    return static_cast<int>(v);
+}
+
+double ScriptContext::number_arg(size_t i, const char* what, double min, double max) const {
+    const double v = number_arg(i, what);
+    if (v < min || v > max) {
+        throw ScriptError(std::string(what) + " takes " + Value::format_number(min) + " to " +
+                          Value::format_number(max) + ": " + args[i]);
+    }
+    return v;
+}
+
 void ScriptContext::expect_args(size_t min, size_t max, const char* usage) const {
     if (args.size() < min || args.size() > max) throw ScriptError(std::string("usage: ") + usage);
 }
@@ -174,24 +201,34 @@ void ScriptRunner::execute(const std::vector<std::string>& words) {
 
     if (name == "try") {
         if (args.empty()) throw ScriptError("usage: try COMMAND ...");
+        // Each try is a call deeper: a line of a thousand would run out of stack. Counted before
+        // the first runs, so no try of the line catches the refusal.
+        if (try_depth_ == 0) {
+            const auto depth = std::find_if(words.begin(), words.end(),
+                                            [](const std::string& w) { return w != "try"; }) -
+                               words.begin();
+            if (depth > kMostTryDepth) {
+                throw ScriptError("try goes at most " + std::to_string(kMostTryDepth) + " deep");
+            }
+        }
+        ++try_depth_;
         try {
             execute(args);
         } catch (const ScriptError& e) {
             out_ << "try failed: " << e.what() << "\n";
         }
+        --try_depth_;
         return;
     }
     if (name == "frames") {
         ctx.expect_args(1, 1, "frames N");
-        int n = ctx.int_arg(0, "frame count");
-        if (n < 0) throw ScriptError("frames takes a count of 0 or more");
+        const int n = ctx.int_arg(0, "frames", 0, kMostFrames);
         for (int i = 0; i < n && !eng.device().quit_requested(); ++i) app_.frame();
     } else if (name == "wait") {
         ctx.expect_args(1, 1, "wait SECONDS");
-        double s = ctx.number_arg(0, "seconds");
-        if (s < 0) throw ScriptError("wait takes seconds of 0 or more");
-        auto n = static_cast<long>(std::ceil(s / kFrameSeconds - 1e-6));
-        for (long i = 0; i < n && !eng.device().quit_requested(); ++i) app_.frame();
+        const double s = ctx.number_arg(0, "wait", 0, kMostWaitSeconds);
+        const auto n = static_cast<int>(std::ceil(s / kFrameSeconds - 1e-6));
+        for (int i = 0; i < n && !eng.device().quit_requested(); ++i) app_.frame();
     } else if (name == "clock") {
         ctx.expect_args(1, 1, "clock +SECONDS");
         const std::string& a = ctx.arg(0, "seconds");
@@ -199,7 +236,7 @@ void ScriptRunner::execute(const std::vector<std::string>& words) {
         if ((a[0] != '+' && a[0] != '-') || !parse_number(a, s)) {
             throw ScriptError("usage: clock +SECONDS (or -SECONDS)");
         }
-        app_.move_clock(s);
+        if (!app_.move_clock(s)) throw ScriptError("the clock keeps within the years 1 to 9999");
     } else if (name == "pause") {
         ctx.expect_args(0, 0, "pause");
         eng.notify_pause(true);
@@ -251,12 +288,21 @@ void ScriptRunner::execute(const std::vector<std::string>& words) {
         int i = 0;
         double d = 0;
         if (args.size() == 3) {
-            if (parse_int(args[2], i))
+            if (parse_int(args[2], i)) {
                 v = i;
-            else if (parse_number(args[2], d))
+            } else if (parse_number(args[2], d)) {
+                // Beyond the whole numbers no operation could take it as one.
+                if (std::abs(d) > std::numeric_limits<int>::max()) {
+                    throw ScriptError("call takes numbers within the whole numbers' range: " +
+                                      args[2]);
+                }
                 v = static_cast<float>(d);
-            else
+            } else {
                 v = args[2];
+            }
+        }
+        if (const std::string why = target->refusal(args[1], v); !why.empty()) {
+            throw ScriptError(args[0] + ": " + why);
         }
         if (!target->send(args[1], v)) throw ScriptError(args[0] + " does not answer " + args[1]);
     } else if (name == "tap") {
@@ -276,6 +322,10 @@ void ScriptRunner::execute(const std::vector<std::string>& words) {
         double x = 0, y = 0;
         if (comma != std::string::npos && parse_number(args[1].substr(0, comma), x) &&
             parse_number(args[1].substr(comma + 1), y)) {
+            // A finger cannot leave the screen (nor could 1e300 become a float).
+            if (x < 0 || y < 0 || x > kScreenWidth || y > kScreenHeight) {
+                throw ScriptError("the point " + args[1] + " is off the screen");
+            }
             to = {float(x), float(y)};
         } else {
             to = touch_point(eng, active_target(eng, args[1]), args[1]);
@@ -344,6 +394,11 @@ int ScriptRunner::run(std::istream& script, const std::string& name) {
         }
     }
     out_.flush();
+    // A script that could not be read to its end did not run: that is no success.
+    if (script.bad()) {
+        err_ << name << ":" << number + 1 << ": cannot read the script\n";
+        return 2;
+    }
     return 0;
 }
 

@@ -30,6 +30,9 @@ struct ScriptContext {
     const std::string& arg(size_t i, const char* what) const;
     int int_arg(size_t i, const char* what) const;
     double number_arg(size_t i, const char* what) const;
+    // The same within min..max; anything beyond is refused as "WHAT takes MIN to MAX".
+    int int_arg(size_t i, const char* what, int min, int max) const;
+    double number_arg(size_t i, const char* what, double min, double max) const;
     void expect_args(size_t min, size_t max, const char* usage) const;
 };
 
@@ -49,6 +52,12 @@ std::vector<std::string> split_words(const std::string& line);
 bool parse_int(const std::string& text, int& out);
 bool parse_number(const std::string& text, double& out);
 
+// What the runner takes at most: a day of frames (longer stretches are the clock's), and `try`
+// inside `try` this deep.
+constexpr int kMostFrames = 24 * 60 * 60 * 60;
+constexpr double kMostWaitSeconds = 24 * 60 * 60;
+constexpr int kMostTryDepth = 8;
+
 class ScriptRunner {
   public:
     ScriptRunner(App& app, std::ostream& out, std::ostream& err);
@@ -62,6 +71,7 @@ class ScriptRunner {
     std::ostream& out_;
     std::ostream& err_;
     bool quit_ = false;
+    int try_depth_ = 0;
 };
 
 }  // namespace engine

@@ -1,6 +1,11 @@
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 
@@ -29,6 +34,13 @@ struct Statement {
     ~Statement() { sqlite3_finalize(s); }
 };
 
+// Text as stored, zero bytes included.
+std::string column_text(sqlite3_stmt* s, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, column));
+    return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(s, column)))
+                : std::string();
+}
+
 std::string stamp() {
     std::time_t t = std::time(nullptr);
     std::tm tm{};
@@ -44,6 +56,18 @@ SqliteStore::SqliteStore(std::string path) : path_(std::move(path)) {
     std::error_code ec;
     auto dir = std::filesystem::path(path_).parent_path();
     if (!dir.empty()) std::filesystem::create_directories(dir, ec);
+    // The lock lives beside the save, never in it: a damaged save moved aside keeps the lock where
+    // the next run looks for it. It is released by the kernel however this run ends.
+    const std::string lock = path_ + ".lock";
+    lock_fd_ = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (lock_fd_ < 0 || ::flock(lock_fd_, LOCK_EX | LOCK_NB) != 0) {
+        in_use_ = lock_fd_ >= 0 && errno == EWOULDBLOCK;
+        if (!in_use_) log("save store: cannot lock ", lock, ": ", std::strerror(errno));
+    }
+    if (in_use_) {
+        log("save store: ", path_, " is in use by another run of the game; it is left alone");
+        return;
+    }
     Opened result = open();
     if (result == Opened::Damaged) {
         quarantine("the save file is damaged");
@@ -55,6 +79,7 @@ SqliteStore::SqliteStore(std::string path) : path_(std::move(path)) {
 
 SqliteStore::~SqliteStore() {
     close();
+    if (lock_fd_ >= 0) ::close(lock_fd_);
 }
 
 SqliteStore::Opened SqliteStore::open() {
@@ -83,23 +108,38 @@ SqliteStore::Opened SqliteStore::open() {
         Statement all(db_, "SELECT key, kind, value FROM kv");
         ok = all.s != nullptr;
         int rc = SQLITE_ROW;
+        int left_out = 0;
         while (ok && (rc = sqlite3_step(all.s)) == SQLITE_ROW) {
-            std::string key(reinterpret_cast<const char*>(sqlite3_column_text(all.s, 0)));
+            // Every key this store writes is text; a NULL, a number or bytes there means the
+            // file is not as the game wrote it.
+            if (sqlite3_column_type(all.s, 0) != SQLITE_TEXT) {
+                damaged = true;
+                break;
+            }
+            std::string key(column_text(all.s, 0));
+            const int stored = sqlite3_column_type(all.s, 2);
             switch (sqlite3_column_int(all.s, 1)) {
                 case kInt:
-                    load_entry(std::move(key), sqlite3_column_int(all.s, 2));
-                    break;
-                case kFloat:
-                    load_entry(std::move(key), static_cast<float>(sqlite3_column_double(all.s, 2)));
-                    break;
-                default: {
-                    const unsigned char* t = sqlite3_column_text(all.s, 2);
+                    if (stored != SQLITE_INTEGER) break;
                     load_entry(std::move(key),
-                               std::string(t ? reinterpret_cast<const char*>(t) : ""));
-                }
+                               static_cast<int64_t>(sqlite3_column_int64(all.s, 2)));
+                    continue;
+                case kFloat:
+                    if (stored != SQLITE_FLOAT && stored != SQLITE_INTEGER) break;
+                    load_entry(std::move(key), static_cast<float>(sqlite3_column_double(all.s, 2)));
+                    continue;
+                case kString:
+                    if (stored != SQLITE_TEXT) break;
+                    load_entry(std::move(key), column_text(all.s, 2));
+                    continue;
             }
+            // A value that is not of its own kind reads as absent, not as a made-up 0 or "".
+            ++left_out;
         }
-        ok = ok && rc == SQLITE_DONE;
+        ok = ok && !damaged && rc == SQLITE_DONE;
+        if (ok && left_out > 0) {
+            log("save store: ", left_out, " values not of their own kind were left out");
+        }
     }
     if (ok) return Opened::Ok;
     const int code = sqlite3_errcode(db_) & 0xff;
@@ -114,13 +154,43 @@ void SqliteStore::close() {
     db_ = nullptr;
 }
 
+// PATH.LABEL-TIME, or with a number after it when that name is taken: two files set aside in
+// one second each keep their own name.
+std::string SqliteStore::aside_name(std::string_view label) const {
+    const std::string base = path_ + "." + std::string(label) + "-" + stamp();
+    std::string name = base;
+    for (int n = 2; std::filesystem::exists(name); ++n) name = base + "-" + std::to_string(n);
+    return name;
+}
+
+std::string SqliteStore::keep_copy(std::string_view label) {
+    if (!db_) {
+        log("save store: ", path_, " is not open; no copy was kept");
+        return {};
+    }
+    const std::string name = aside_name(label);
+    sqlite3* copy = nullptr;
+    bool ok = sqlite3_open_v2(name.c_str(), &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                              nullptr) == SQLITE_OK;
+    if (ok) {
+        // Through this connection, so the copy holds what the log holds too.
+        sqlite3_backup* backup = sqlite3_backup_init(copy, "main", db_, "main");
+        ok = backup && sqlite3_backup_step(backup, -1) == SQLITE_DONE;
+        ok = sqlite3_backup_finish(backup) == SQLITE_OK && ok;
+    }
+    if (!ok) log("save store: no copy could be kept as ", name, ": ", sqlite3_errmsg(copy));
+    sqlite3_close_v2(copy);
+    if (!ok) {
+        std::error_code ec;
+        std::filesystem::remove(name, ec);
+        return {};
+    }
+    return name;
+}
+
 void SqliteStore::quarantine(const std::string& why) {
     close();
-    std::string aside = path_ + ".damaged-" + stamp();
-    // Two damaged files in one second each keep their own copy.
-    for (int n = 2; std::filesystem::exists(aside); ++n) {
-        aside = path_ + ".damaged-" + stamp() + "-" + std::to_string(n);
-    }
+    const std::string aside = aside_name("damaged");
     std::error_code ec;
     std::filesystem::rename(path_, aside, ec);
     if (ec) {
@@ -146,9 +216,9 @@ bool SqliteStore::commit(bool clear_first, const std::vector<Change>& changes) {
             const Change& c = changes[i];
             sqlite3_bind_text(put.s, 1, c.key.data(), static_cast<int>(c.key.size()),
                               SQLITE_STATIC);
-            if (auto* v = std::get_if<int>(&c.value)) {
+            if (auto* v = std::get_if<int64_t>(&c.value)) {
                 sqlite3_bind_int(put.s, 2, kInt);
-                sqlite3_bind_int(put.s, 3, *v);
+                sqlite3_bind_int64(put.s, 3, *v);
             } else if (auto* f = std::get_if<float>(&c.value)) {
                 sqlite3_bind_int(put.s, 2, kFloat);
                 sqlite3_bind_double(put.s, 3, *f);

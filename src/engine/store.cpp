@@ -1,6 +1,7 @@
 #include "engine/store.hpp"
 
 #include <charconv>
+#include <limits>
 
 namespace engine {
 
@@ -15,8 +16,11 @@ bool KeyValueStore::has(std::string_view key) const {
 
 int KeyValueStore::get_int(std::string_view key, int fallback) const {
     const StoreValue* v = find(key);
-    const int* i = v ? std::get_if<int>(v) : nullptr;
-    return i ? *i : fallback;
+    const int64_t* i = v ? std::get_if<int64_t>(v) : nullptr;
+    if (!i || *i < std::numeric_limits<int>::min() || *i > std::numeric_limits<int>::max()) {
+        return fallback;
+    }
+    return static_cast<int>(*i);
 }
 
 float KeyValueStore::get_float(std::string_view key, float fallback) const {
@@ -31,7 +35,7 @@ std::string KeyValueStore::get_string(std::string_view key, std::string_view fal
     return s ? *s : std::string(fallback);
 }
 
-void KeyValueStore::set_int(std::string_view key, int value) {
+void KeyValueStore::set_int(std::string_view key, int64_t value) {
     set(key, value);
 }
 void KeyValueStore::set_float(std::string_view key, float value) {
@@ -77,7 +81,7 @@ void KeyValueStore::clear_entries() {
 }
 
 std::string KeyValueStore::format(const StoreValue& v) {
-    if (auto* i = std::get_if<int>(&v)) return std::to_string(*i);
+    if (auto* i = std::get_if<int64_t>(&v)) return std::to_string(*i);
     if (auto* f = std::get_if<float>(&v)) {
         char buf[32];
         auto res = std::to_chars(buf, buf + sizeof buf, *f);
@@ -119,6 +123,12 @@ std::vector<std::string> MemoryStore::set_keys() const {
         if (e.kind == Event::Kind::Set) out.push_back(e.key);
     }
     return out;
+}
+
+std::string MemoryStore::keep_copy(std::string_view label) {
+    events_.push_back({Event::Kind::Copy, std::string(label), 0});
+    copies_.push_back(flushed_);
+    return std::string(label) + " " + std::to_string(copies_.size());
 }
 
 std::unique_ptr<MemoryStore> MemoryStore::restarted() const {

@@ -45,8 +45,10 @@ void install(engine::App& app, const std::string& settings_file) {
         headless ? engine::Audio::silent() : engine::Audio::open(),
         std::make_unique<SpriteSheets>(headless ? "" : engine::App::data_folder() + "sheets"));
     // The pictures of the first scenes are drawn while the logo shows.
-    shell.sheets->prefetch({"Title", "Bood", "Story", "Wall-01", "Floor-01", "Rug-01",
+    shell.sheets->prefetch({"Title", "Bood", "UI", "Story", "Wall-01", "Floor-01", "Rug-01",
                             "Door_Close-01", "NekoDoor_Cloce-01", "CatTumetogi-01"});
+    // The window opens after the game is installed, with the café's mark as its icon.
+    if (!headless) app.set_icon(render_sprite(*sprites_of_sheet("AppIcon").front()));
     Sounds::Syoki_Set(shell.clips);
     MySpriteSheetManager::Use_Sheets(shell.sheets.get());
     register_scenes(app.engine(), shell.audio, shell.clips);

@@ -17,3 +17,8 @@ fi
 expected=$(grep $'^Ryouri_Name 47\t' "$WORK/ja.txt" | cut -f2)
 got=$(printf 'lookup Ryouri_Name 47\n' | "$WHISK" --headless --save "$WORK/s.db" --demo --script - 2>/dev/null)
 [ "$got" = "lookup Ryouri_Name 47 = \"$expected\"" ] || { echo "lookup gave: $got" >&2; exit 1; }
+# The game's own texts are listed and looked up by key.
+expected=$(grep $'^GameText Title_Tagline\t' "$WORK/ja.txt" | cut -f2)
+[ -n "$expected" ] || { echo "the listing lacks GameText Title_Tagline" >&2; exit 1; }
+got=$(printf 'lookup GameText Title_Tagline\n' | "$WHISK" --headless --save "$WORK/s.db" --demo --script - 2>/dev/null)
+[ "$got" = "lookup GameText Title_Tagline = \"$expected\"" ] || { echo "lookup gave: $got" >&2; exit 1; }

@@ -1,6 +1,7 @@
 // The sounding device: SDL_mixer, one mixer channel per source, MIDI through its music stream.
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <alsa/asoundlib.h>
 
 #include <filesystem>
 #include <map>
@@ -135,9 +136,15 @@ std::string find_soundfont(const std::vector<std::string>& candidates) {
     return {};
 }
 
+void quiet_alsa(const char*, int, const char*, int, const char*, ...) {}
+
 }  // namespace
 
 std::shared_ptr<AudioBackend> open_mixer(const Audio::Options& options) {
+    // ALSA prints every failed look for a sound card to standard error through a hook of its
+    // own, a screen of it on a machine without one; what matters is the one line below. SDL opens
+    // the same libasound, so the hook set here is the one it calls.
+    snd_lib_error_set_handler(quiet_alsa);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         engine::log("No audio device (", SDL_GetError(), "): the game plays silently");
         return nullptr;

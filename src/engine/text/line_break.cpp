@@ -40,6 +40,17 @@ constexpr std::array<char32_t, 18> kNoEnd{U'(',  U'[',  U'{',  U'«',  U'‘',  
                                           U'〈', U'《', U'「', U'『', U'【', U'〔',
                                           U'〖', U'〘', U'〝', U'（', U'［', U'｛'};
 
+bool is_hangul(char32_t c) {
+    return (c >= 0x1100 && c <= 0x11FF)      // jamo
+           || (c >= 0x3130 && c <= 0x318F)   // compatibility jamo
+           || (c >= 0xA960 && c <= 0xA97F)   // jamo extended-A
+           || (c >= 0xAC00 && c <= 0xD7A3)   // syllables
+           || (c >= 0xD7B0 && c <= 0xD7FF)   // jamo extended-B
+           || (c >= 0xFFA0 && c <= 0xFFDC);  // half-width jamo
+}
+
+constexpr int kKorean = 4;
+
 const char* unibreak_language(int language) {
     switch (language) {
         case 1:
@@ -94,6 +105,10 @@ std::vector<bool> break_opportunities(std::u32string_view text, int language,
     std::u32string safe(text);
     for (char32_t& c : safe) {
         if (is_regional_indicator(c)) c = U'\u3400';
+        // Korean is written in words between spaces, and read so: Hangul breaks as letters do,
+        // not as ideographs, so a line breaks at a space and a word is cut only when it is wider
+        // than the line.
+        if (language == kKorean && is_hangul(c)) c = U'a';
     }
     std::vector<char> after(text.size());
     set_linebreaks_utf32(reinterpret_cast<const utf32_t*>(safe.data()), safe.size(),

@@ -11,9 +11,9 @@ namespace engine::text_detail {
 std::vector<bool> cluster_starts(std::u32string_view text);
 
 // Whether a line may break before each code point: the Unicode line-breaking rules for the
-// language, then the Japanese rules (no line starts with closing brackets, 。、！？ー, small kana
-// and the like, none ends with an opening bracket), and never inside a drawn unit. Line breaks
-// ("\n") are left to the caller.
+// language (Korean breaking between words, at spaces, as its readers expect), then the Japanese
+// rules (no line starts with closing brackets, 。、！？ー, small kana and the like, none ends with
+// an opening bracket), and never inside a drawn unit. Line breaks ("\n") are left to the caller.
 std::vector<bool> break_opportunities(std::u32string_view text, int language,
                                       const std::vector<bool>& clusters);
 

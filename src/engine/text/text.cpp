@@ -163,6 +163,12 @@ Attempt break_lines(const Prepared& p, int base_px, double tag_scale, float box_
         while (bounded && k > first && !units[k].space && float(x + advance) > box_w) {
             bool forced = last_break <= first;
             size_t cut = forced ? k : last_break;
+            // A word cut for want of room still starts no line with a full stop or a closing
+            // bracket: the character before goes down with it.
+            while (forced && cut > first + 1 &&
+                   no_line_start(p.styled.text[size_t(units[cut].start)])) {
+                --cut;
+            }
             a.cut_word = a.cut_word || forced;
             finish(cut);
             x = 0;

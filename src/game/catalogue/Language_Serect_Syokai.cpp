@@ -13,7 +13,7 @@ void Language_Serect_Syokai::start() {
     auto& store = engine().store();
     const std::string& locale = engine().device().language();
     int syokai = store.get_int(kMyWordSyokaiKey);
-    const int stored = store.get_int(kMyWordKey);
+    const int stored = Stored_Word(store);
     // A stored language outside the tables is a damaged store: choose again from the device,
     // as on a first start, rather than show every text empty.
     if (syokai == 1 &&

@@ -13,11 +13,13 @@ namespace whisk {
 // The language index of a column name ("ja", "en", "zh-Hans", "zh-Hant", "ko"), or -1.
 int language_of_column(std::string_view column);
 
-// Prints every text in one language, a line each: "TABLE ROW<TAB>text", a line break as \n.
+// Prints every text in one language, a line each: "TABLE ROW<TAB>text" ("GameText KEY<TAB>text"
+// for the game's own), a line break as \n.
 // False for an unknown language.
 bool print_texts(std::string_view column, std::ostream& out);
 
-// `lookup TABLE ROW` prints `lookup TABLE ROW = "text"` in the current language.
+// `lookup TABLE ROW` prints `lookup TABLE ROW = "text"` in the current language; the game's own
+// texts are looked up by key, `lookup GameText Title_Tagline`.
 void install_text_commands(engine::App& app);
 
 }  // namespace whisk

@@ -1,13 +1,13 @@
 #include "game/shell/BtnSnd.hpp"
 
 #include "engine/engine.hpp"
-#include "engine/ui/text.hpp"
 #include "game/state/AudioManager.hpp"
 #include "game/state/DateManager.hpp"
+#include "game/ui/MySpriteManager.hpp"
 
 namespace whisk {
 
-BtnSnd::BtnSnd() {
+BtnSnd::BtnSnd(engine::Ref<engine::ui::Image> mark) : _mark(std::move(mark)) {
     answer("BtnOn", &BtnSnd::BtnOn);
 }
 
@@ -21,8 +21,9 @@ void BtnSnd::start() {
 }
 
 void BtnSnd::show() {
-    if (auto* mark = object().get_in_children<engine::ui::Text>()) {
-        mark->text = DateManager::Snd == 1 ? "🔊" : "🔇";
+    if (_mark) {
+        _mark->set_sprite(
+            MySpriteSheetManager::Picture("UI", DateManager::Snd == 1 ? "Snd_On" : "Snd_Off"));
     }
 }
 

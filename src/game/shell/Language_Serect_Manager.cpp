@@ -19,7 +19,9 @@ Language_Serect_Manager::Language_Serect_Manager(engine::ObjectRef canvas,
     : _canvas(std::move(canvas)), _chk_mark(std::move(chk_mark)) {
     answer("Btn_Open", &Language_Serect_Manager::Btn_Open);
     answer("Btn_Exit", &Language_Serect_Manager::Btn_Exit);
-    answer("Btn_Serect", &Language_Serect_Manager::Btn_Serect);
+    // A language outside the tables would be stored and show every text empty.
+    answer("Btn_Serect", &Language_Serect_Manager::Btn_Serect,
+           engine::ArgRange{0, static_cast<double>(kLanguageNames.size() - 1)});
 }
 
 void Language_Serect_Manager::start() {
@@ -128,7 +130,7 @@ Language_Serect_Manager& Language_Serect_Put(engine::Engine& eng, GameObject& ti
     // Across from the sound switch; only the globe shows, the clear square takes the taps.
     GameObject& open = ui::create(title_canvas, "Btn_Open", {96, 96}, {-292, 572});
     open.add<ui::Image>().color = Color::rgb(palette::CreamLight, 0);
-    caption(ui::create(open, "Mark", {80, 80}), "🌐", 56);
+    layout::Picture(ui::create(open, "Mark", {80, 80}), "UI", "Btn_Gengo");
     layout::Button(open, ctx, manager, "Btn_Open");
 
     // Hidden from the start, so the title's first frame never shows it.

@@ -1,10 +1,13 @@
 #include "game/shell/TitleManager.hpp"
 
+#include <string>
+
 #include "engine/engine.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/graphic.hpp"
 #include "engine/ui/text.hpp"
+#include "game/catalogue/GameText.hpp"
 #include "game/catalogue/Language1.hpp"
 #include "game/shell/BtnSnd.hpp"
 #include "game/shell/Language_Serect_Manager.hpp"
@@ -55,6 +58,26 @@ void Text_Ver::start() {
         text->text = "Ver " + std::string(Kihon::Ver);
 }
 
+namespace {
+
+// The tagline on the straight middle of the logo's ribbon, whose centre lies 107 pixels below the
+// logo's: cream over a cocoa shadow, as the name above it is outlined in cocoa.
+void Tagline_Put(engine::GameObject& logo) {
+    const engine::Vec2 ribbon{0, -107};
+    const std::string tagline = GameText::Gengo("Title_Tagline");
+    auto line = [&](std::string name, engine::Vec2 offset, uint32_t colour) {
+        auto& text =
+            layout::Label(engine::ui::create(logo, std::move(name), {460, 48}, ribbon + offset),
+                          tagline, 30, colour, true);
+        text.best_fit = true;
+        text.min_size = 20;
+    };
+    line("Tagline_Shadow", {2, -2}, palette::Cocoa);
+    line("Tagline", {0, 0}, palette::CreamLight);
+}
+
+}  // namespace
+
 void Title_Put(engine::Engine& eng, const BuildContext& ctx) {
     namespace ui = engine::ui;
     using engine::GameObject;
@@ -65,7 +88,9 @@ void Title_Put(engine::Engine& eng, const BuildContext& ctx) {
 
     auto& canvas = ui::create_canvas(eng, "TitleCanvas").object();
     layout::Picture(layout::Stretched(canvas, "Title_Haikei"), "Title", "Title_Haikei");
-    layout::Picture(ui::create(canvas, "Title_Logo", {640, 380}, {0, 390}), "Title", "Title_Logo");
+    GameObject& logo = ui::create(canvas, "Title_Logo", {640, 380}, {0, 390});
+    layout::Picture(logo, "Title", "Title_Logo");
+    Tagline_Put(logo);
 
     GameObject& start = ui::create(canvas, "BtnStart", {380, 100}, {0, -440});
     layout::Picture(start, "Bood", "Bood_Name", true);
@@ -76,9 +101,9 @@ void Title_Put(engine::Engine& eng, const BuildContext& ctx) {
     GameObject& sound = ui::create(canvas, "BtnSnd", {96, 96}, {292, 572});
     // Only the speaker shows; the clear square around it takes the taps.
     sound.add<ui::Image>().color = engine::Color::rgb(palette::CreamLight, 0);
-    layout::Label(ui::create(sound, "Mark", {80, 80}), "", 56, palette::Cocoa);
+    auto& mark = layout::Picture(ui::create(sound, "Mark", {80, 80}), "UI", "Snd_On");
     sound.add<ui::Toggle>().bind(sound, "BtnOn");
-    sound.add<BtnSnd>();
+    sound.add<BtnSnd>(&mark);
 
     GameObject& version = ui::create(canvas, "Text_Ver", {240, 44}, {220, -608});
     layout::Label(version, "", 26, palette::Cocoa).h_align = engine::HAlign::Right;

@@ -36,8 +36,8 @@ class Text_Ver : public engine::Component {
     void start() override;
 };
 
-// The title screen: the art, the start button, the sound switch, the version, the loading paws,
-// the inactive state holder "RootManager" and the language panel.
+// The title screen: the art with the tagline, the start button, the sound switch, the version, the
+// loading paws, the inactive state holder "RootManager" and the language panel.
 void Title_Put(engine::Engine& eng, const BuildContext& ctx);
 
 }  // namespace whisk

@@ -20,8 +20,9 @@ using Field = DateManager::Field;
 struct Target {
     std::string name;
     engine::FieldRef ref;
-    int count = 0;   // elements of a saved array; 0: any length
-    int index = -1;  // -1: the whole field
+    int count = 0;               // elements of a saved array; 0: any length
+    int index = -1;              // -1: the whole field
+    const Field* row = nullptr;  // the table's row, with its ranges; none for an object's field
 };
 
 std::vector<Field>& script_fields() {
@@ -63,7 +64,7 @@ Target parse_target(engine::Engine& eng, const std::string& word) {
             throw ScriptError("not an element number: " + digits);
         }
     }
-    if (const Field* f = find_field(name)) return {name, f->ref, f->count, index};
+    if (const Field* f = find_field(name)) return {name, f->ref, f->count, index, f};
     if (auto ref = object_field(eng, name)) return {name, *ref, 0, index};
     throw ScriptError("no such field: " + name);
 }
@@ -152,6 +153,18 @@ std::string get(const Target& t) {
         t.ref);
 }
 
+// A number as its field may hold it, element i of it; the game itself never stores another.
+template <typename E>
+void check_range(const Target& t, size_t i, const E& value) {
+    if constexpr (std::is_same_v<E, int>) {
+        const DateManager::Range* range = t.row ? t.row->range_at(i) : nullptr;
+        if (range && !range->holds(value)) {
+            throw ScriptError(t.name + " takes " + std::to_string(range->min) + " to " +
+                              std::to_string(range->max) + ", not " + std::to_string(value));
+        }
+    }
+}
+
 void set(const Target& t, const std::string& word) {
     std::visit(
         [&](auto* p) {
@@ -160,7 +173,10 @@ void set(const Target& t, const std::string& word) {
                 using E = typename T::value_type;
                 if (t.index >= 0) {
                     check_index(t, *p);
-                    (*p)[static_cast<size_t>(t.index)] = read(word, static_cast<E*>(nullptr));
+                    const auto i = static_cast<size_t>(t.index);
+                    E value = read(word, static_cast<E*>(nullptr));
+                    check_range(t, i, value);
+                    (*p)[i] = std::move(value);
                     return;
                 }
                 auto values = read_list<E>(word);
@@ -169,10 +185,13 @@ void set(const Target& t, const std::string& word) {
                 if (count > 0 && values.size() != count) {
                     throw ScriptError(t.name + " takes " + std::to_string(count) + " elements");
                 }
+                for (size_t i = 0; i < values.size(); ++i) check_range(t, i, values[i]);
                 *p = std::move(values);
             } else {
                 if (t.index >= 0) throw ScriptError(t.name + " is not an array");
-                *p = read(word, static_cast<T*>(nullptr));
+                T value = read(word, static_cast<T*>(nullptr));
+                check_range(t, 0, value);
+                *p = std::move(value);
             }
         },
         t.ref);

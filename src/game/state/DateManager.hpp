@@ -141,15 +141,29 @@ class DateManager : public SingletonBehaviour<DateManager> {
 
     // ---- the table ----
     using FieldRef = engine::FieldRef;
+    // The values a whole number may hold, both ends included.
+    struct Range {
+        int64_t min, max;
+        bool holds(int64_t v) const { return v >= min && v <= max; }
+    };
     struct Field {
         std::string_view name;  // as in code: "Kigu_Level"
         std::string_view key;   // store key or base name: "kigu_Level"; "" for run-time fields
         int count;              // elements of a saved array; 0 for a single value or a list
         FieldRef ref;
+        // What a number may hold: the range of each of the first elements in turn, every further
+        // element taking the last one. A value read from the store outside it is out of range;
+        // the runner's `set` refuses it. Empty for texts, flags of type bool and floats.
+        std::vector<Range> hani;
         // First-run value: for numbers the values of the first elements, every further element
         // taking `rest`; strings start empty.
         std::vector<int> syoki;
         int rest = 0;
+
+        const Range* range_at(size_t i) const {
+            return hani.empty() ? nullptr : &hani[i < hani.size() ? i : hani.size() - 1];
+        }
+        int syoki_at(size_t i) const { return i < syoki.size() ? syoki[i] : rest; }
     };
     // The saved fields, in the order DateSaveAll writes them.
     static const std::vector<Field>& Saved_Fields();
@@ -162,9 +176,13 @@ class DateManager : public SingletonBehaviour<DateManager> {
     static constexpr std::string_view kFlgKey = "flg";
 
     // ---- operations ----
-    // Loads the state (or creates it on the first run), then sets LoadCheck.
+    // Loads the state (or creates it on the first run), then sets LoadCheck. A store without
+    // "flg" = 1 is a first run only while it holds none of the saved keys (the sound setting
+    // apart, which the title may write before): otherwise its state is loaded as it is, after a
+    // copy of it was kept (see Start_Values), and the game goes on with "flg" = 1.
     void start_syoki();
-    // Reads every saved field from the store.
+    // Reads every saved field from the store. A value that is missing, of another kind or outside
+    // its field's range loads as its first-run value, with one log line for the field.
     void data_load();
     // Puts the first-run state into memory and into the store, flushed, with "flg" = 1.
     void Data_syoki();
@@ -182,8 +200,11 @@ class DateManager : public SingletonBehaviour<DateManager> {
     // one. Game code reaches the holder's operations through it, never by the object's name.
     static DateManager* Live() { return Kept(); }
     // Every field back to its value before the first state holder starts, the sound setting as
-    // the store holds it: what a new run of the game begins with.
+    // the store holds it: what a new run of the game begins with. A store that holds saved keys
+    // without "flg" = 1 is copied aside here, before anything of the run writes to it.
     static void Start_Values();
+    // The store holds some of the saved state's keys (the sound setting apart).
+    static bool Stored_State();
     // The sound setting as the store holds it, or on when none is stored.
     static int Stored_Snd();
 
@@ -192,7 +213,9 @@ class DateManager : public SingletonBehaviour<DateManager> {
     void start() override;
 
   private:
-    static inline bool held_ = false;  // the fields hold a loaded or created state
+    static inline bool held_ = false;       // the fields hold a loaded or created state
+    static inline bool copy_kept_ = false;  // this run has kept a copy of an unflagged store
+    static void Keep_Unflagged_Copy();
 };
 
 }  // namespace whisk

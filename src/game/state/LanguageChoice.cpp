@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/store.hpp"
 #include "engine/ui/text.hpp"
 #include "game/state/DateManager.hpp"
 
@@ -45,6 +46,10 @@ int chinese_word(const std::vector<std::string>& tags) {
 }
 
 }  // namespace
+
+int Stored_Word(const engine::KeyValueStore& store) {
+    return store.has(kMyWordKey) ? store.get_int(kMyWordKey, -1) : 0;
+}
 
 int Device_Word(std::string_view locale) {
     const auto tags = subtags(locale);

@@ -5,6 +5,10 @@
 #include <string>
 #include <string_view>
 
+namespace engine {
+class KeyValueStore;
+}
+
 namespace whisk {
 
 // Store keys of the choice: the language index, and 1 once the first start has chosen it.
@@ -26,6 +30,11 @@ struct LanguageStart {
                           // and write the log line
 };
 LanguageStart Syokai_Choice(int my_word_syokai, int my_word, std::string_view locale);
+
+// The stored "My_Word" for a reader that checks it against the tables: 0 when none is stored,
+// -1 when what is stored is no whole number an int holds (a text, 2^32), so that it is out of
+// range and chosen again rather than read as a cut number.
+int Stored_Word(const engine::KeyValueStore& store);
 
 // Makes `word` the language of the run: DateManager::Word and the face every text is drawn in.
 // Stores nothing; the callers that choose a language store it.

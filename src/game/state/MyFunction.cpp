@@ -3,6 +3,7 @@
 #include <charconv>
 #include <utility>
 
+#include "engine/clock.hpp"
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
 
@@ -51,6 +52,8 @@ std::optional<int64_t> MyFunction::Time_Parse(std::string_view text) {
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, ticks);
     if (text.empty() || ec != std::errc() || ptr != end) return std::nullopt;
+    // A moment outside the calendar is no moment, and its distance to now could overflow.
+    if (ticks < 0 || ticks > engine::kMaxTicks) return std::nullopt;
     return ticks;
 }
 

@@ -22,7 +22,7 @@ struct MyFunction {
     static std::string SuujiZero(std::string_view name, int n, int nam);
 
     // A stored timestamp (decimal ticks, engine/clock.hpp), or nothing for "" and for any text
-    // that is not a whole tick count.
+    // that is not a whole tick count within the years 1 to 9999.
     static std::optional<int64_t> Time_Parse(std::string_view text);
 
     // A value read from the store that indexes a table: itself when it lies in min..max,

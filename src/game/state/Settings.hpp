@@ -4,8 +4,10 @@
 // file given with --settings. Every setting is empty unless the file gives it; an empty page
 // address means the button that opens it does nothing.
 //
-// The file holds one setting a line as KEY = VALUE; blank lines and lines starting with # are
-// skipped, spaces around the key and the value are dropped. The keys:
+// The file (at most 64 KiB; a larger one is ignored whole) holds one setting a line as
+// KEY = VALUE, in UTF-8 with or without a byte-order mark, its lines ended by LF, CR LF or CR.
+// Blank lines and lines starting with # are skipped, as is a # comment after a space; spaces
+// around the key and the value are dropped. The keys:
 //
 //   ReviewAndroid     the game's page in the app store, opened by the review prompt
 //   VorlindeHP        the maker's page of games
@@ -16,8 +18,10 @@
 //   TrustedCAFile     a file of certificate authorities that web requests trust instead of the
 //                     system's (a test's throwaway certificate); empty: the system's
 //
-// Page addresses must start with https://; any other address is ignored with a log line, as is
-// an unknown key.
+// A page address must be https:// with a host (letters, digits, dots, hyphens, a port), at most
+// 2 KiB of printable ASCII: no spaces, no control characters, no user name. Any other address is
+// ignored with a log line, as is an unknown key or a line without "="; the log names the line
+// and the key, never the line's text.
 #include <string>
 
 namespace whisk {

@@ -21,24 +21,27 @@ ArtLayer svg(std::string file, std::string style = "") {
     return {ArtLayer::Kind::Svg, "assets/art/" + std::move(file), std::move(style)};
 }
 
-ArtLayer emoji(std::string text, float x = 0.1f, float y = 0.1f, float size = 0.8f) {
-    return {ArtLayer::Kind::Emoji, std::move(text), "", x, y, size, size};
+// The demonstration list's drinks and fruits are the one place left for the emoji font; every
+// picture of the game itself is drawn.
+ArtLayer emoji(std::string text) {
+    return {ArtLayer::Kind::Emoji, std::move(text), "", 0, 0, 1, 1};
 }
 
-// An emoji set on a plate: the food stands a little above the middle of the plate.
-ArtLayer on_plate(std::string text) {
-    return emoji(std::move(text), 0.18f, 0.1f, 0.64f);
+// A small picture of assets/art/ui/icons.svg, in the square at (x, y) of that size, in shares
+// of the sprite.
+ArtLayer icon(std::initializer_list<const char*> ids, std::string extra = "", float x = 0,
+              float y = 0, float size = 1) {
+    return {ArtLayer::Kind::Svg, "assets/art/ui/icons.svg", show(ids) + extra, x, y, size, size};
 }
 
 struct DishArt {
     const char* file;      // under assets/art/food/
     std::string colours;   // of the drink, the cup, the scoops: kept when the dish is empty
     std::string toppings;  // what is on it: gone when it is empty
-    const char* emoji;     // drawn on top when not empty
 };
 
-// By dish number. Drinks are drawn (so that the lattes and teas tell apart), most food is an
-// emoji on a plate, and the café's own specialities are drawn on the plate.
+// By dish number: drinks in their cups and glasses (so that the lattes and teas tell apart),
+// food on its plate or in its bowl.
 std::vector<DishArt> dish_art() {
     const char* cup = "cup.svg";
     const char* mug = "mug.svg";
@@ -48,100 +51,102 @@ std::vector<DishArt> dish_art() {
     const char* sundae = "sundae.svg";
     const char* soft = "softserve.svg";
     return {
-        {cup, "", "", nullptr},                     // 0 hot coffee
-        {cup, "", show({"foam", "art"}), nullptr},  // 1 cappuccino
-        {cup, "", show({"cream"}), nullptr},        // 2 wiener
+        {cup, "", ""},                     // 0 hot coffee
+        {cup, "", show({"foam", "art"})},  // 1 cappuccino
+        {cup, "", show({"cream"})},        // 2 wiener
         {mug, ".liquid{fill:#93c070}.foamc{fill:#e3f0cf}.mugc{fill:#b5dcc4}.mugd{fill:#97c7aa}",
-         show({"foam"}), nullptr},  // 3 matcha latte
+         show({"foam"})},  // 3 matcha latte
         {mug, ".liquid{fill:#f2a7b5}.foamc{fill:#fde6ea}.mugc{fill:#f6c3cd}.mugd{fill:#e9a5b3}",
-         show({"foam", "berry"}), nullptr},                          // 4 strawberry latte
-        {cup, ".liquid{fill:#d9892e}", show({"lemon"}), nullptr},    // 5 lemon tea
-        {cup, ".liquid{fill:#c99a6b}", "", nullptr},                 // 6 milk tea
-        {cup, ".liquid{fill:#c9c46a}", show({"leaf"}), nullptr},     // 7 herb tea
-        {glass, "", "", nullptr},                                    // 8 iced coffee
-        {glass, ".liquid{fill:#d9892e}", show({"lemon"}), nullptr},  // 9
-        {glass, ".liquid{fill:#c99a6b}", "", nullptr},               // 10
-        {glass, "", show({"milk"}), nullptr},                        // 11 ice latte
-        {mug, ".liquid{fill:#7a4a30}.mugc{fill:#e8b27a}.mugd{fill:#d39a60}", show({"marsh"}),
-         nullptr},                                                           // 12
-        {sundae, "", "#scoops{display:none}" + show({"jelly"}), nullptr},    // 13
-        {plate, "", "", "🧇"},                                             // 14 waffle
-        {sundae, "", "", nullptr},                                           // 15 vanilla
-        {sundae, ".scoop{fill:#8a5434}.scoopd{fill:#6e4027}", "", nullptr},  // 16 chocolate
-        {sundae, ".scoop{fill:#f6b9c6}.scoopd{fill:#e592a5}", show({"berry"}), nullptr},  // 17
-        {plate, "", "", "🥞"},                  // 18 pancake
-        {plate, "", show({"steak"}), nullptr},    // 19 steak
-        {plate, "", show({"omurice"}), nullptr},  // 20
-        {plate, "", "", "🍝"},                     // 21 meat sauce
-        {plate, "", "", "🧁"},                  // 22 cupcake
-        {plate, "", show({"gratin"}), nullptr},   // 23 gratin
-        {plate, "", "", "🍛"},                     // 24 curry
-        {bowl, "", show({"veg"}), nullptr},       // 25 cream stew
-        {plate, "", show({"saury"}), nullptr},    // 26 saury
-        {bowl, ".soup{fill:#8a3f22}.soupd{fill:#6e3019}", show({"beef", "veg"}), nullptr},
-        {plate, "", show({"croquette"}), nullptr},      // 28
-        {plate, "", "", "🍩"},                           // 29 donut
-        {plate, "", "", "🍰"},                           // 30
-        {plate, "", show({"chococake"}), nullptr},      // 31
-        {plate, "", "", "🍪"},                           // 32 cookie
-        {plate, "", "", "🍕"},                           // 33 pizza
-        {plate, "", show({"bun", "sesame"}), nullptr},  // 34 anpan
-        {plate, "", show({"pawbun"}), nullptr},         // 35 cream bun
-        {mug, ".liquid{fill:#fbf7ee}.mugc{fill:#f6dc8c}.mugd{fill:#e6c56c}", "",
-         nullptr},                                                         // 36 hot milk
-        {soft, "", "", nullptr},                                           // 37 vanilla
-        {plate, "", "", "🥪"},                                           // 38 sandwich
-        {soft, ".swirl{fill:#8a5434}.swirld{fill:#6e4027}", "", nullptr},  // 39 chocolate
-        {bowl, ".soup{fill:#7a3029}.soupd{fill:#5e231e}", show({"shiratama"}), nullptr},  // 40
-        {plate, "", show({"dango"}), nullptr},  // 41 mitarashi
-        {plate, ".glaze{fill:#5b2a26}.glazed{fill:#42201c}", show({"dango"}), nullptr},  // 42
-        {plate, "", "", "🍔"},                                              // 43 hamburger
-        {plate, "", "", "🍮"},                                              // 44 pudding
-        {plate, "", show({"sashimi"}), nullptr},                           // 45
-        {plate, "", show({"senbei"}), nullptr},                            // 46
-        {plate, "", show({"hamburg"}), nullptr},                           // 47
-        {plate, "", "", "🍫"},                                              // 48
-        {plate, "", show({"rings"}), nullptr},                             // 49
-        {plate, "", show({"tamago"}), nullptr},                            // 50
-        {soft, ".swirl{fill:#f6b9c6}.swirld{fill:#e592a5}", "", nullptr},  // 51
+         show({"foam", "berry"})},                          // 4 strawberry latte
+        {cup, ".liquid{fill:#d9892e}", show({"lemon"})},    // 5 lemon tea
+        {cup, ".liquid{fill:#c99a6b}", ""},                 // 6 milk tea
+        {cup, ".liquid{fill:#c9c46a}", show({"leaf"})},     // 7 herb tea
+        {glass, "", ""},                                    // 8 iced coffee
+        {glass, ".liquid{fill:#d9892e}", show({"lemon"})},  // 9
+        {glass, ".liquid{fill:#c99a6b}", ""},               // 10
+        {glass, "", show({"milk"})},                        // 11 ice latte
+        {mug, ".liquid{fill:#7a4a30}.mugc{fill:#e8b27a}.mugd{fill:#d39a60}",
+         show({"marsh"})},                                                       // 12
+        {sundae, "", "#scoops{display:none}" + show({"jelly"})},                 // 13
+        {plate, "", show({"waffle"})},                                           // 14 waffle
+        {sundae, "", ""},                                                        // 15 vanilla
+        {sundae, ".scoop{fill:#8a5434}.scoopd{fill:#6e4027}", ""},               // 16 chocolate
+        {sundae, ".scoop{fill:#f6b9c6}.scoopd{fill:#e592a5}", show({"berry"})},  // 17
+        {plate, "", show({"pancake"})},                                          // 18 pancake
+        {plate, "", show({"steak"})},                                            // 19 steak
+        {plate, "", show({"omurice"})},                                          // 20
+        {plate, "", show({"spaghetti"})},                                        // 21 meat sauce
+        {plate, "", show({"cupcake"})},                                          // 22 cupcake
+        {plate, "", show({"gratin"})},                                           // 23 gratin
+        {plate, "", show({"curry"})},                                            // 24 curry
+        {bowl, "", show({"veg"})},                                               // 25 cream stew
+        {plate, "", show({"saury"})},                                            // 26 saury
+        {bowl, ".soup{fill:#8a3f22}.soupd{fill:#6e3019}", show({"beef", "veg"})},
+        {plate, "", show({"croquette"})},  // 28
+        {plate, "", show({"donut"})},      // 29 donut
+        {plate, "",
+         show({"cake", "berries"}) +
+             ".cake{fill:#f9e6c0}.caketop{fill:#fffaf2}.cakeband{stroke:#e8525a}"},  // 30
+        {plate, "", show({"cake"})},                                                 // 31
+        {plate, "", show({"cookies"})},                                              // 32 cookie
+        {plate, "", show({"pizza"})},                                                // 33 pizza
+        {plate, "", show({"bun", "sesame"})},                                        // 34 anpan
+        {plate, "", show({"pawbun"})},                                               // 35 cream bun
+        {mug, ".liquid{fill:#fbf7ee}.mugc{fill:#f6dc8c}.mugd{fill:#e6c56c}", ""},    // 36 hot milk
+        {soft, "", ""},                                                              // 37 vanilla
+        {plate, "", show({"sandwich"})},                                             // 38 sandwich
+        {soft, ".swirl{fill:#8a5434}.swirld{fill:#6e4027}", ""},                     // 39 chocolate
+        {bowl, ".soup{fill:#7a3029}.soupd{fill:#5e231e}", show({"shiratama"})},      // 40
+        {plate, "", show({"dango"})},                                                // 41 mitarashi
+        {plate, ".glaze{fill:#5b2a26}.glazed{fill:#42201c}", show({"dango"})},       // 42
+        {plate, "", show({"burger"})},                                               // 43 hamburger
+        {plate, "", show({"pudding"})},                                              // 44 pudding
+        {plate, "", show({"sashimi"})},                                              // 45
+        {plate, "", show({"senbei"})},                                               // 46
+        {plate, "", show({"hamburg"})},                                              // 47
+        {plate, "", show({"chocolates"})},                                           // 48
+        {plate, "", show({"rings"})},                                                // 49
+        {plate, "", show({"tamago"})},                                               // 50
+        {soft, ".swirl{fill:#f6b9c6}.swirld{fill:#e592a5}", ""},                     // 51
     };
 }
 
-// By ingredient number: an emoji where one fits, else a drawn pantry item.
+// By ingredient number: packed goods from the pantry, fresh ones from the market.
 std::vector<ArtLayer> ingredient_art() {
     auto pantry = [](std::initializer_list<const char*> ids, std::string extra = "") {
         return svg("food/pantry.svg", show(ids) + extra);
     };
+    auto fresh = [](const char* id) { return svg("food/produce.svg", show({id})); };
     return {
         pantry({"beans"}),                                 // 0 coffee beans
-        emoji("🥛"),                                     // 1 milk
+        pantry({"milk"}),                                  // 1 milk
         pantry({"cream"}),                                 // 2 fresh cream
-        emoji("🍵"),                                        // 3 matcha
-        emoji("🍓"),                                        // 4 strawberry
+        pantry({"matcha"}),                                // 3 matcha
+        fresh("strawberry"),                               // 4
         pantry({"tea"}),                                   // 5 tea
-        emoji("🍋"),                                        // 6 lemon
-        emoji("🌿"),                                        // 7 herbs
+        fresh("lemon"),                                    // 6
+        fresh("herbs"),                                    // 7
         pantry({"cocoa"}),                                 // 8 cocoa
         pantry({"sack", "wheat"}),                         // 9 flour
-        emoji("🥚"),                                     // 10 egg
-        emoji("🧈"),                                     // 11 butter
+        fresh("egg"),                                      // 10
+        pantry({"butter"}),                                // 11
         pantry({"gravy"}),                                 // 12 demi-glace
         pantry({"maple"}),                                 // 13 maple syrup
-        emoji("🥩"),                                     // 14 meat
-        emoji("🍚"),                                        // 15 rice
-        emoji("🍅"),                                        // 16 tomato
+        fresh("meat"),                                     // 14
+        pantry({"rice"}),                                  // 15
+        fresh("tomato"),                                   // 16
         pantry({"pasta"}),                                 // 17 pasta
         pantry({"spice"}),                                 // 18 curry powder
-        emoji("🥕"),                                     // 19 carrot
-        emoji("🥔"),                                     // 20 potato
-        emoji("🧅"),                                     // 21 onion
-        emoji("🍫"),                                        // 22 chocolate
-        emoji("🧀"),                                     // 23 cheese
+        fresh("carrot"),                                   // 19
+        fresh("potato"),                                   // 20
+        fresh("onion"),                                    // 21
+        pantry({"chocolate"}),                             // 22
+        pantry({"cheese"}),                                // 23
         pantry({"anko"}),                                  // 24 anko
-        emoji("🥬"),                                     // 25 lettuce
+        fresh("lettuce"),                                  // 25
         pantry({"sack", "dango"}, ".sack{fill:#f4efe6}"),  // 26 dango flour
         pantry({"soy"}),                                   // 27 soy sauce
-        emoji("🦐"),                                     // 28 seafood
+        fresh("shrimp"),                                   // 28 seafood
     };
 }
 
@@ -282,7 +287,6 @@ std::vector<SpriteSource> build_table() {
     for (size_t n = 0; n < dishes.size(); ++n) {
         std::vector<ArtLayer> layers{
             svg(std::string("food/") + dishes[n].file, dishes[n].colours + dishes[n].toppings)};
-        if (dishes[n].emoji) layers.push_back(on_plate(dishes[n].emoji));
         add("RyouriSprite_" + std::to_string(n), "RyouriSprite", kFood, kFood, layers);
     }
     for (size_t n = 0; n < dishes.size(); ++n) {
@@ -329,7 +333,7 @@ std::vector<SpriteSource> build_table() {
     // Cat icons: 0 waiting, 1 a cat not met yet, 2 to 11 the cats, 12 locked.
     const int kIcon = 128;
     add("cat_icon-01_0", "cat_icon-01", kIcon, kIcon,
-        {svg("cats/badge.svg"), emoji("⏳", 0.22f, 0.2f, 0.56f)});
+        {svg("cats/badge.svg"), icon({"hourglass"}, "", 0.2f, 0.18f, 0.6f)});
     add("cat_icon-01_1", "cat_icon-01", kIcon, kIcon,
         {svg("cats/badge.svg"),
          svg("cats/face.svg", ".coat,.shade,.belly,.earin{fill:#b9a595}" + show({"question"}) +
@@ -343,7 +347,7 @@ std::vector<SpriteSource> build_table() {
          svg("cats/face.svg",
              ".coat,.shade,.belly,.earin,.nose{fill:#c9bdb2}#eyes{display:none}#mouth{display:"
              "none}"),
-         emoji("🔒", 0.3f, 0.34f, 0.4f)});
+         icon({"lock"}, "", 0.29f, 0.33f, 0.42f)});
 
     // Cat food: the five meals and the one not yet on offer.
     const std::array<std::string, 5> meals = {
@@ -359,8 +363,8 @@ std::vector<SpriteSource> build_table() {
     const std::array<const char*, 6> drinks = {"💧", "🥤", "☕", "🧃", "🍺", "🍹"};
     const std::array<const char*, 6> fruits = {"🍒", "🍊", "🍎", "🍌", "🍇", "🍍"};
     for (size_t i = 0; i < 6; ++i) {
-        add("drink" + std::to_string(i + 1), "IconAtlas", 96, 96, {emoji(drinks[i], 0, 0, 1)});
-        add("fruit" + std::to_string(i + 1), "IconAtlas", 96, 96, {emoji(fruits[i], 0, 0, 1)});
+        add("drink" + std::to_string(i + 1), "IconAtlas", 96, 96, {emoji(drinks[i])});
+        add("fruit" + std::to_string(i + 1), "IconAtlas", 96, 96, {emoji(fruits[i])});
     }
     const std::array<std::string, 6> guns = {".body{fill:#9cc08c}",
                                              ".body{fill:#b98a5e}" + show({"long"}),
@@ -435,6 +439,8 @@ std::vector<SpriteSource> build_table() {
         for (int j = 0; j <= i; ++j) lit += ".paw" + std::to_string(j) + "{opacity:1}";
         add("Loading_" + std::to_string(i), "Title", 200, 80, {svg("title/loading.svg", lit)});
     }
+    // The window's icon, given to the window when it opens rather than shown in a scene.
+    add("App_Icon", "AppIcon", 256, 256, {svg("title/icon.svg")});
     add("Story_Haikei_0", "Story", 720, 1280, {svg("story/opening.svg")});
     add("Story_Haikei_1", "Story", 720, 1280, {svg("story/ending.svg")});
 
@@ -448,22 +454,32 @@ std::vector<SpriteSource> build_table() {
         {svg("ui/tab.svg", ".tab{fill:#d9d0c5}.tabd{fill:#bdb2a6}")});
     add("btn_kigu_aka", "UI", 150, 110,
         {svg("ui/tab.svg", ".tab{fill:#f2a48f}.tabd{fill:#d9806b}")});
-    add("look", "UI", 64, 64, {emoji("🔒", 0, 0, 1)});
-    add("Hart_0", "UI", 64, 64, {emoji("❤️", 0, 0, 1)});
-    add("Hart_1", "UI", 64, 64, {emoji("💗", 0, 0, 1)});
-    add("Hart_2", "UI", 64, 64, {emoji("💕", 0, 0, 1)});
+    // The title's round switches: the language panel's globe, the sound on and off.
+    auto round_button = [](std::initializer_list<const char*> ids) {
+        return std::vector<ArtLayer>{icon({"disc"}), icon(ids, "", 0.17f, 0.17f, 0.66f)};
+    };
+    add("Btn_Gengo", "UI", 80, 80, round_button({"globe"}));
+    add("Snd_On", "UI", 80, 80, round_button({"speaker", "waves"}));
+    add("Snd_Off", "UI", 80, 80, round_button({"speaker", "mute"}));
+    add("look", "UI", 64, 64, {icon({"lock"})});
+    add("Hart_0", "UI", 64, 64, {icon({"heart"})});
+    add("Hart_1", "UI", 64, 64,
+        {icon({"heart", "glow"}, ".heart{fill:#f4a0ae}.heartd{fill:#e99aa8}")});
+    add("Hart_2", "UI", 64, 64, {icon({"twin"})});
     add("CatCard_Ura", "UI", 112, 144, {svg("ui/card.svg")});
     add("CatCard_Omote", "UI", 112, 144, {svg("ui/card.svg", show({"face"}))});
-    const std::array<const char*, 8> card_icons = {"🐟", "🐾", "🧶", "🐭", "🔔", "🪶", "🥛", "🎀"};
+    // The card game's pictures, each in its own colour so that pairs are told apart at a glance.
+    const std::array<const char*, 8> card_icons = {"fish", "paw",     "yarn", "mouse",
+                                                   "bell", "feather", "milk", "ribbon"};
     for (size_t i = 0; i < card_icons.size(); ++i) {
-        add("CatCard_Icon_" + std::to_string(i), "UI", 88, 88, {emoji(card_icons[i], 0, 0, 1)});
+        add("CatCard_Icon_" + std::to_string(i), "UI", 88, 88, {icon({card_icons[i]})});
     }
     add("Coin_Money", "UI", 56, 56, {svg("ui/coin.svg")});
     add("Coin_Cafe", "UI", 56, 56,
         {svg("ui/coin.svg",
              ".coin{fill:#f4a7b9}.coind{fill:#d9849a}" + show({"paw"}) + "#yen{display:none}")});
-    add("Mark_Yorokobi", "UI", 56, 56, {emoji("🌸", 0, 0, 1)});
-    add("Mark_Ikari", "UI", 56, 56, {emoji("💢", 0, 0, 1)});
+    add("Mark_Yorokobi", "UI", 56, 56, {icon({"joy"})});
+    add("Mark_Ikari", "UI", 56, 56, {icon({"anger"})});
     add("Hukidashi_Tyumon", "UI", 160, 200, {svg("ui/bubble_order.svg")}, 0.5f, 1.f);
     add("Hukidashi_Serifu", "UI", 260, 120, {svg("ui/bubble_speech.svg")}, 0.5f, 1.f);
     add("Cafe_Open", "UI", 180, 140, {svg("ui/sign.svg", show({"open"}))});

@@ -1,7 +1,8 @@
 #pragma once
 // Where every picture of the game comes from: one table that gives each sprite name its sheet,
 // its size in pixels of the 720 x 1280 reference screen and how to draw it, from SVG art under
-// assets/art/ (with a style sheet that picks colours and layers) or from a colour emoji.
+// assets/art/ (with a style sheet that picks colours and layers) or, for the demonstration list's
+// icons only, from a colour emoji.
 #include <string>
 #include <string_view>
 #include <vector>

@@ -74,9 +74,23 @@ TEST(SpriteSheets, HoldTheNamesTheGameLooksUp) {
         {"CatTumetogi-01", "CatTumetogi-01_0"},
         {"Char_Kuroneko", "Char_14_Kuti0"},
         {"UI", "star_Harf"},
+        {"UI", "Btn_Gengo"},
+        {"UI", "Snd_On"},
+        {"UI", "Snd_Off"},
+        {"AppIcon", "App_Icon"},
     };
     for (const auto& [sheet, name] : single) EXPECT_NE(sheets.find(sheet, name), nullptr) << name;
     for (const char* kind : {"drink", "fruit", "gun"}) expect_run("IconAtlas", kind, 6, 1);
+}
+
+TEST(SpriteSources, EveryPictureOfTheGameIsDrawnNoneIsAnEmoji) {
+    // Only the demonstration list's sheet still shows emoji.
+    for (const whisk::SpriteSource& s : whisk::sprite_sources()) {
+        if (s.sheet == "IconAtlas") continue;
+        for (const whisk::ArtLayer& layer : s.layers) {
+            EXPECT_EQ(layer.kind, whisk::ArtLayer::Kind::Svg) << s.name << ": " << layer.source;
+        }
+    }
 }
 
 TEST(SpriteSheets, TellCatsExpressionsAndMouthsApart) {

@@ -1,6 +1,9 @@
 // The SDL_mixer device on SDL's dummy driver: real decoding and mixing, nothing heard.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstdlib>
 
 #include "clips.hpp"
@@ -73,6 +76,55 @@ TEST_F(Mixer, AMissingDeviceFallsBackToSilence) {
     auto s = audio.source();
     s.play(bank.find("Ding"));
     EXPECT_TRUE(s.playing());
+}
+
+// Standard error as written while it is held, down to the file descriptor (ALSA writes there
+// itself, not through the game's log).
+class StderrCapture {
+  public:
+    StderrCapture() : file_(std::tmpfile()), saved_(::dup(2)) {
+        std::fflush(stderr);
+        ::dup2(::fileno(file_), 2);
+    }
+    ~StderrCapture() {
+        restore();
+        std::fclose(file_);
+    }
+    std::string text() {
+        restore();
+        std::string out;
+        std::rewind(file_);
+        for (int c; (c = std::fgetc(file_)) != EOF;) out += static_cast<char>(c);
+        return out;
+    }
+
+  private:
+    void restore() {
+        if (saved_ < 0) return;
+        std::fflush(stderr);
+        ::dup2(saved_, 2);
+        ::close(saved_);
+        saved_ = -1;
+    }
+    std::FILE* file_;
+    int saved_;
+};
+
+// A machine without a sound card (here: a card that does not exist) plays silently with one line
+// in the game's log, and ALSA's own lookup errors stay off the terminal.
+TEST_F(Mixer, NoSoundCardIsOneQuietLogLine) {
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    setenv("AUDIODEV", "hw:99", 1);
+    const bool was_on = engine::log_output();
+    engine::set_log_output(false);
+    StderrCapture printed;
+    auto audio = engine::Audio::open();
+    const std::string text = printed.text();
+    unsetenv("AUDIODEV");
+    engine::set_log_output(was_on);
+    EXPECT_TRUE(audio.is_silent());
+    EXPECT_EQ(text, "");
+    EXPECT_EQ(lines_with(engine::take_log_lines(), "No audio device"), 1);
 }
 
 }  // namespace

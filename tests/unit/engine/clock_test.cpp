@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/clock.hpp"
 #include "engine/random.hpp"
 
@@ -43,6 +45,28 @@ TEST(Clock, ManualClockMovesOnlyWhenTold) {
     EXPECT_EQ(c.now_ticks(), 1000);
     c.advance(1.5);
     EXPECT_EQ(c.now_ticks(), 1000 + 15'000'000);
+}
+
+// However far a move asks, the clock stays a date between the years 1 and 9999: a move past
+// them (or by infinity or NaN) is refused and leaves it where it was.
+TEST(Clock, ManualClockNeverLeavesTheCalendar) {
+    EXPECT_EQ(engine::civil_from_ticks(engine::kMaxTicks),
+              (engine::CivilTime{9999, 12, 31, 23, 59, 59, 9'999'999}));
+    const int64_t start = *engine::parse_iso_ticks("2026-12-22T09:00:00");
+    constexpr double kInf = std::numeric_limits<double>::infinity();
+    for (double seconds : {1e300, -1e300, 1e18, -1e18, 3.2e11, -6.4e10, kInf, -kInf,
+                           std::numeric_limits<double>::quiet_NaN()}) {
+        engine::ManualClock c(start);
+        EXPECT_FALSE(c.advance(seconds)) << seconds;
+        EXPECT_EQ(c.now_ticks(), start) << seconds;
+    }
+    engine::ManualClock end(engine::kMaxTicks - 5);
+    EXPECT_TRUE(end.advance(5e-7));
+    EXPECT_EQ(end.now_ticks(), engine::kMaxTicks);
+    EXPECT_FALSE(end.advance(1.0 / 60));
+    engine::ManualClock far(start);
+    EXPECT_TRUE(far.advance(-static_cast<double>(start) / engine::kTicksPerSecond));
+    EXPECT_EQ(far.now_ticks(), 0);
 }
 
 TEST(RandomDraws, IntRangesExcludeTheTopAndFloatRangesIncludeIt) {

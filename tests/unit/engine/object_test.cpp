@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/engine.hpp"
+#include "engine/log.hpp"
 
 namespace {
 
@@ -123,6 +124,47 @@ TEST_F(ObjectModel, MessagesReachEveryAnsweringComponentAndIgnoreTheRest) {
     o.set_active(false);
     EXPECT_FALSE(o.send("Ping"));
     EXPECT_EQ(p1.pings, 7);
+}
+
+// An operation that declares the numbers it takes ignores any other argument by name, with a
+// log line, and says why to whoever asks first (the runner); a copy keeps the range.
+TEST_F(ObjectModel, AnOperationRefusesAnArgumentOutsideItsDeclaredRange) {
+    class Seat : public Component {
+      public:
+        Seat() { answer("Sit", &Seat::Sit, engine::ArgRange{0, 3}); }
+        void Sit(int n) { sat.push_back(n); }
+        std::shared_ptr<Component> clone() const override { return std::make_shared<Seat>(*this); }
+        std::vector<int> sat;
+    };
+    auto& o = eng.create("Seats");
+    auto& seat = o.add<Seat>();
+    struct Case {
+        engine::Value arg;
+        std::string why;
+    } cases[] = {
+        {0, ""},
+        {3, ""},
+        {2.0f, ""},
+        {std::string("1"), ""},
+        {4, "Sit takes 0 to 3, not 4"},
+        {-1, "Sit takes 0 to 3, not -1"},
+        {1e30f, "Sit takes 0 to 3, not 1.0000000150474662e+30"},
+        {std::string("two"), "Sit takes a number from 0 to 3"},
+        {engine::Value(), "Sit takes a number from 0 to 3"},
+    };
+    engine::take_log_lines();
+    for (const Case& c : cases) {
+        EXPECT_EQ(o.refusal("Sit", c.arg), c.why);
+        EXPECT_TRUE(o.send("Sit", c.arg));
+    }
+    EXPECT_EQ(seat.sat, (std::vector<int>{0, 3, 2, 1}));
+    const auto lines = engine::take_log_lines();
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[0], "Seats: Sit takes 0 to 3, not 4; the call is ignored");
+    EXPECT_EQ(o.refusal("Ping", 99), "");
+
+    auto copy = o.clone();
+    EXPECT_EQ(copy->refusal("Sit", 7), "Sit takes 0 to 3, not 7");
 }
 
 TEST_F(ObjectModel, FindByNameTagPathAndComponent) {

@@ -108,6 +108,91 @@ TEST(Store, DamagedFileIsKeptAsideAndTheStoreStartsEmpty) {
     EXPECT_TRUE(s.flush());
 }
 
+// A file written by something else, through SQLite itself.
+void write_foreign(const std::string& path, const std::string& rows) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    const std::string sql =
+        "CREATE TABLE kv (key, kind INTEGER NOT NULL, value); INSERT INTO kv VALUES " + rows;
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+}
+
+// The game writes only text keys: a NULL, a number or bytes as a key means a damaged file, kept
+// aside like any other, and the next start is clean.
+TEST(Store, AKeyThatIsNotTextMakesTheFileDamaged) {
+    for (const char* key : {"NULL", "7", "x'6b6579'"}) {
+        TempDir dir;
+        const std::string path = dir.file("save.db");
+        write_foreign(path, std::string("('cafeLevel', 0, 12), (") + key + ", 0, 5)");
+        {
+            engine::SqliteStore s(path);
+            EXPECT_FALSE(s.quarantined().empty()) << key;
+            EXPECT_TRUE(fs::exists(s.quarantined())) << key;
+            EXPECT_TRUE(s.entries().empty()) << key;
+            s.set_int("fresh", 1);
+            EXPECT_TRUE(s.flush()) << key;
+        }
+        engine::SqliteStore again(path);
+        EXPECT_TRUE(again.quarantined().empty()) << key;
+        EXPECT_EQ(again.get_int("fresh"), 1) << key;
+    }
+}
+
+TEST(Store, AValueNotOfItsKindReadsAsAbsent) {
+    TempDir dir;
+    const std::string path = dir.file("save.db");
+    // int holding text, string holding a number, float holding a whole number, an unknown kind
+    write_foreign(path, "('a', 0, 'text'), ('b', 2, 5), ('c', 1, 2), ('d', 9, 1), ('e', 0, 4)");
+    engine::take_log_lines();
+    engine::SqliteStore s(path);
+    EXPECT_TRUE(s.quarantined().empty());
+    EXPECT_FALSE(s.has("a"));
+    EXPECT_FALSE(s.has("b"));
+    EXPECT_EQ(s.get_float("c"), 2.f);
+    EXPECT_FALSE(s.has("d"));
+    EXPECT_EQ(s.get_int("e"), 4);
+    EXPECT_EQ(engine::take_log_lines().size(), 1u);
+}
+
+// SQLite keeps 64-bit whole numbers; they come back whole, and one too large for an int reads as
+// the fallback, never as a cut number.
+TEST(Store, WholeNumbersKeepTheir64Bits) {
+    TempDir dir;
+    const std::string path = dir.file("save.db");
+    {
+        engine::SqliteStore s(path);
+        s.set_int("big", 5'000'000'000);
+        s.set_int("low", -3);
+        ASSERT_TRUE(s.flush());
+    }
+    engine::SqliteStore s(path);
+    EXPECT_EQ(*s.find("big"), engine::StoreValue(int64_t{5'000'000'000}));
+    EXPECT_EQ(s.get_int("big", -1), -1);
+    EXPECT_EQ(s.get_int("low"), -3);
+}
+
+// A kept copy holds what was flushed, beside the save, and the save goes on as it was.
+TEST(Store, AKeptCopyHoldsTheFlushedState) {
+    TempDir dir;
+    const std::string path = dir.file("save.db");
+    engine::SqliteStore s(path);
+    s.set_int("cafeLevel", 12);
+    s.set_string("name", "Mugi");
+    ASSERT_TRUE(s.flush());
+    s.set_int("cafeLevel", 1);  // not flushed
+    const std::string copy = s.keep_copy("unflagged");
+    ASSERT_FALSE(copy.empty());
+    EXPECT_EQ(fs::path(copy).parent_path(), dir.path());
+    EXPECT_TRUE(fs::path(copy).filename().string().starts_with("save.db.unflagged-"));
+    EXPECT_NE(s.keep_copy("unflagged"), copy);
+    EXPECT_TRUE(s.flush());
+    engine::SqliteStore kept(copy);
+    EXPECT_EQ(kept.get_int("cafeLevel"), 12);
+    EXPECT_EQ(kept.get_string("name"), "Mugi");
+    EXPECT_EQ(s.get_int("cafeLevel"), 1);
+}
+
 // A child writes generation 1 of many keys, flushes, then writes generation 2 and is killed at a
 // random moment; whatever the moment, the file holds one whole generation.
 TEST(Store, KilledInTheMiddleOfAFlushLeavesOneWholeState) {
@@ -208,6 +293,59 @@ TEST(Store, ALockedSaveIsLeftInPlaceNotKeptAside) {
     engine::SqliteStore s(path);
     EXPECT_TRUE(s.quarantined().empty());
     EXPECT_EQ(s.get_int("cafeLevel"), 12);
+}
+
+}  // namespace
+
+namespace {
+
+// Two runs of the game on one save: the second finds it in use, reads and writes nothing there
+// and moves nothing aside, so the first one's state stays whole; once the first has ended the
+// save opens as usual.
+TEST(Store, ASaveHeldByAnotherProcessIsInUseAndLeftAlone) {
+    TempDir dir;
+    const std::string path = dir.file("save.db");
+    int ready[2], done[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    ASSERT_EQ(::pipe(done), 0);
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        engine::SqliteStore first(path);
+        first.set_int("cafeLevel", 12);
+        const char c = first.flush() && !first.in_use() ? 1 : 0;
+        char go = 0;
+        if (::write(ready[1], &c, 1) != 1 || ::read(done[0], &go, 1) != 1) ::_exit(3);
+        first.set_int("moneyPoint", 500);
+        ::_exit(first.flush() ? 0 : 4);
+    }
+    char c = 0;
+    ASSERT_EQ(::read(ready[0], &c, 1), 1);
+    ASSERT_EQ(c, 1);
+    {
+        engine::take_log_lines();
+        engine::SqliteStore second(path);
+        EXPECT_TRUE(second.in_use());
+        EXPECT_TRUE(second.quarantined().empty());
+        EXPECT_TRUE(second.entries().empty());
+        second.set_int("cafeLevel", 1);
+        EXPECT_FALSE(second.flush());
+        const auto lines = engine::take_log_lines();
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_NE(lines[0].find("in use"), std::string::npos);
+    }
+    ASSERT_EQ(::write(done[1], &c, 1), 1);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+
+    engine::SqliteStore after(path);
+    EXPECT_FALSE(after.in_use());
+    EXPECT_EQ(after.get_int("cafeLevel"), 12);
+    EXPECT_EQ(after.get_int("moneyPoint"), 500);
+    for (const auto& entry : fs::directory_iterator(dir.path())) {
+        EXPECT_EQ(entry.path().filename().string().find("damaged"), std::string::npos);
+    }
 }
 
 }  // namespace

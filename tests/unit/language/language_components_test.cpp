@@ -103,17 +103,20 @@ TEST_F(LanguageSerectSyokai, SecondStartIgnoresTheDeviceAndWritesNothing) {
     EXPECT_EQ(second.store->get_int("My_Word"), 4);
 }
 
+// 2^32 too: cut to an int it would read as 0, Japanese.
 TEST_F(LanguageSerectSyokai, AStoredLanguageOutsideTheTablesIsChosenAgainFromTheDevice) {
-    auto damaged = std::make_unique<engine::MemoryStore>();
-    damaged->set_int("My_Word_Syokai", 1);
-    damaged->set_int("My_Word", 9);
-    damaged->flush();
-    Start start(std::move(damaged), "zh-CN");
-    EXPECT_EQ(DateManager::Word, 2);
-    EXPECT_EQ(start.store->get_int("My_Word"), 2);
-    ASSERT_EQ(start.log.size(), 2u);
-    EXPECT_NE(start.log[0].find("My_Word"), std::string::npos);
-    EXPECT_EQ(start.log[1], "初回言語設定");
+    for (int64_t stored : {int64_t{9}, int64_t{1} << 32}) {
+        auto damaged = std::make_unique<engine::MemoryStore>();
+        damaged->set_int("My_Word_Syokai", 1);
+        damaged->set_int("My_Word", stored);
+        damaged->flush();
+        Start start(std::move(damaged), "zh-CN");
+        EXPECT_EQ(DateManager::Word, 2) << stored;
+        EXPECT_EQ(start.store->get_int("My_Word"), 2) << stored;
+        ASSERT_EQ(start.log.size(), 2u) << stored;
+        EXPECT_NE(start.log[0].find("My_Word"), std::string::npos);
+        EXPECT_EQ(start.log[1], "初回言語設定");
+    }
 }
 
 TEST_F(Components, WordElementsShowTheirLabelAndAMisnamedOneShowsNull) {
@@ -264,6 +267,18 @@ TEST_F(Panel, ClosingWithTheLanguageItOpenedWithStaysOnTheTitle) {
         EXPECT_FALSE(panel_shown());
         EXPECT_EQ(checked(), (std::vector<int>{1}));
     }
+}
+
+// A language outside the five, asked for by name, is never stored: the call is ignored.
+TEST_F(Panel, ALanguageOutsideTheTablesIsIgnored) {
+    engine::take_log_lines();
+    for (const engine::Value& nam : {engine::Value(99), engine::Value(-1), engine::Value()}) {
+        eng_.find("Language_Serect_Manager")->send("Btn_Serect", nam);
+    }
+    EXPECT_EQ(DateManager::Word, 1);
+    EXPECT_EQ(store_->get_int("My_Word"), 1);
+    EXPECT_EQ(checked(), (std::vector<int>{1}));
+    EXPECT_EQ(engine::take_log_lines().size(), 3u);
 }
 
 TEST(LanguagePanel, EveryLanguageNameIsInTheFontOfItsLanguage) {

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/button.hpp"
+#include "engine/ui/graphic.hpp"
 #include "engine/ui/text.hpp"
+#include "game/catalogue/GameText.hpp"
 #include "game/shell/FadeManager.hpp"
 #include "game/shell/TitleManager.hpp"
 #include "game/state/AudioManager.hpp"
 #include "game/state/DateManager.hpp"
+#include "game/ui/MySpriteManager.hpp"
+#include "game/ui/SpriteSheets.hpp"
 #include "support/shell_game.hpp"
 
 namespace {
@@ -81,16 +85,27 @@ TEST(SceneFlow, TheTitleWaitsForTheStateWithItsIndicatorShown) {
     EXPECT_TRUE(game.eng().find("Loading"));
 }
 
+// Called in code, a number outside 1-4 loads nothing and only stops the sound; by name (a button,
+// a script) it is refused and changes nothing.
 TEST(SceneFlow, AScreenNumberOutsideOneToFourOnlyStopsTheSound) {
     for (int stg : {0, 5, -1}) {
         shell_test::Game game(saved({{"flg", 1}, {"story0", 1}, {"snd", 1}}));
         game.start_from_title();
         whisk::AudioManager::Instance()->PlayBGM("BGM2");
         game.sounds();
-        game.eng().find("RootManager")->send("ScreenChange", stg);
+        DateManager::Live()->ScreenChange(stg);
         game.frames(2);
         EXPECT_EQ(game.scene(), "Game") << stg;
         EXPECT_EQ(game.sounds(), (std::vector<std::string>{"stop BGM2"})) << stg;
+
+        whisk::AudioManager::Instance()->PlayBGM("BGM2");
+        game.sounds();
+        engine::take_log_lines();
+        game.eng().find("RootManager")->send("ScreenChange", stg);
+        game.frames(2);
+        EXPECT_EQ(game.scene(), "Game") << stg;
+        EXPECT_TRUE(game.sounds().empty()) << stg;
+        EXPECT_EQ(engine::take_log_lines().size(), 1u) << stg;
     }
     shell_test::Game game(saved({{"flg", 1}, {"story0", 1}}));
     game.start_from_title();
@@ -157,20 +172,30 @@ TEST(SceneFlow, JapaneseOnlyTitleElementsGoInOtherLanguages) {
 }
 
 TEST(SceneFlow, TheSoundSwitchShowsTheStoredSettingAndWritesAChangeAtOnce) {
+    // With the sheets built, the switch's two looks are two different pictures.
+    whisk::SpriteSheets sheets;
+    whisk::MySpriteSheetManager::Use_Sheets(&sheets);
+    auto shows = [](engine::GameObject* sound, const char* name) {
+        const engine::Sprite& shown = sound->find("Mark")->get<engine::ui::Image>()->sprite();
+        const engine::Sprite look = whisk::MySpriteSheetManager::Picture("UI", name);
+        return look && shown.texture == look.texture && shown.rect == look.rect;
+    };
     shell_test::Game game(saved({{"snd", 0}}));
     game.eng().load_scene_now("Title");
     game.frames(1);
     auto* sound = game.eng().find("BtnSnd");
     auto* toggle = sound->get<engine::ui::Toggle>();
     EXPECT_FALSE(toggle->is_on());
-    EXPECT_EQ(sound->get_in_children<engine::ui::Text>()->text, "🔇");
+    EXPECT_TRUE(shows(sound, "Snd_Off"));
 
     toggle->set_is_on(true);  // the player's taps
     EXPECT_EQ(DateManager::Snd, 1);
     EXPECT_EQ(game.store().flushed().at("snd"), engine::StoreValue(1));
-    EXPECT_EQ(sound->get_in_children<engine::ui::Text>()->text, "🔊");
+    EXPECT_TRUE(shows(sound, "Snd_On"));
     toggle->set_is_on(false);
     EXPECT_EQ(game.store().flushed().at("snd"), engine::StoreValue(0));
+    EXPECT_TRUE(shows(sound, "Snd_Off"));
+    whisk::MySpriteSheetManager::Use_Sheets(nullptr);
 
     // Killed on the title before any state existed: the next start creates the first-run state
     // and keeps the player's setting.
@@ -178,6 +203,21 @@ TEST(SceneFlow, TheSoundSwitchShowsTheStoredSettingAndWritesAChangeAtOnce) {
     later.start_from_title();
     EXPECT_EQ(DateManager::Snd, 0);
     EXPECT_EQ(later.store().flushed().at("snd"), engine::StoreValue(0));
+}
+
+TEST(SceneFlow, TheTitlesRibbonCarriesTheTaglineInThePlayersLanguage) {
+    for (int word : {0, 1, 4}) {
+        shell_test::Game game;
+        DateManager::Word = word;
+        game.eng().load_scene_now("Title");
+        game.frames(1);
+        const engine::GameObject* logo = game.eng().find("Title_Logo");
+        for (const char* line : {"Tagline", "Tagline_Shadow"}) {
+            EXPECT_EQ(logo->find(line)->get<engine::ui::Text>()->text,
+                      whisk::GameText::Gengo("Title_Tagline", word))
+                << line << " in " << word;
+        }
+    }
 }
 
 TEST(SceneFlow, TheVersionLabelReadsVerAndTheVersion) {

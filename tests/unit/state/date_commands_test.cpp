@@ -129,4 +129,18 @@ TEST_F(Commands, MistakesStopTheScriptWithAReason) {
     EXPECT_EQ(DateManager::Story, std::vector<int>{});
 }
 
+// `set` gives the state only what the game could hold, by each field's range.
+TEST_F(Commands, SetRefusesANumberOutsideItsFieldsRange) {
+    EXPECT_EQ(fails("set CafeLevel 100"), "CafeLevel takes 1 to 99, not 100");
+    EXPECT_EQ(fails("set Kigu_Level[3] 6"), "Kigu_Level takes -1 to 5, not 6");
+    EXPECT_EQ(fails("set Neko_Map_Date 2,9,5"), "Neko_Map_Date takes -1 to 4, not 5");
+    EXPECT_EQ(fails("set Word 5"), "Word takes 0 to 4, not 5");
+    EXPECT_EQ(fails("set Desk_Food 3,52"), "Desk_Food takes 0 to 51, not 52");
+    EXPECT_EQ(DateManager::Kigu_Level[3], 2);
+    run("set CafeLevel 99");
+    run("set Neko_Map_Date 2,9,4");
+    EXPECT_EQ(DateManager::CafeLevel, 99);
+    EXPECT_EQ(DateManager::Neko_Map_Date, (std::vector<int>{2, 9, 4}));
+}
+
 }  // namespace

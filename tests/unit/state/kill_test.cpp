@@ -19,18 +19,25 @@ namespace {
 namespace fs = std::filesystem;
 using whisk::DateManager;
 
-// Every saved field set to one generation: numbers to it, texts to its decimal form.
+// Element i of a number field in generation gen, within the field's range: the generation
+// itself where the range starts at 0 and is wide, as for money.
+int in_generation(const DateManager::Field& f, size_t i, int gen) {
+    const DateManager::Range& r = *f.range_at(i);
+    return static_cast<int>(r.min + gen % (r.max - r.min + 1));
+}
+
+// Every saved field set to one generation.
 void set_generation(int gen) {
     for (const auto& f : DateManager::Saved_Fields()) {
         std::visit(
             [&](auto* p) {
                 using T = std::remove_pointer_t<decltype(p)>;
                 if constexpr (std::is_same_v<T, int>)
-                    *p = gen;
+                    *p = in_generation(f, 0, gen);
                 else if constexpr (std::is_same_v<T, std::string>)
                     *p = std::to_string(gen);
                 else if constexpr (std::is_same_v<T, std::vector<int>>)
-                    p->assign(p->size(), gen);
+                    for (size_t i = 0; i < p->size(); ++i) (*p)[i] = in_generation(f, i, gen);
                 else if constexpr (std::is_same_v<T, std::vector<std::string>>)
                     p->assign(p->size(), std::to_string(gen));
             },
@@ -48,11 +55,12 @@ int loaded_generation() {
             [&](auto* p) {
                 using T = std::remove_pointer_t<decltype(p)>;
                 if constexpr (std::is_same_v<T, int>)
-                    same = same && *p == gen;
+                    same = same && *p == in_generation(f, 0, gen);
                 else if constexpr (std::is_same_v<T, std::string>)
                     same = same && *p == std::to_string(gen);
                 else if constexpr (std::is_same_v<T, std::vector<int>>)
-                    for (int v : *p) same = same && v == gen;
+                    for (size_t i = 0; i < p->size(); ++i)
+                        same = same && (*p)[i] == in_generation(f, i, gen);
                 else if constexpr (std::is_same_v<T, std::vector<std::string>>)
                     for (const auto& v : *p) same = same && v == std::to_string(gen);
             },

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/clock.hpp"
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
 #include "game/state/MyFunction.hpp"
@@ -64,7 +65,10 @@ TEST(MyFunction, ShuffleKeepsTheElements) {
 TEST(MyFunction, StoredTimestampsReadAsATickCountOrAsNone) {
     EXPECT_EQ(MyFunction::Time_Parse("638712000000000000"), 638712000000000000);
     EXPECT_EQ(MyFunction::Time_Parse("0"), 0);
-    for (const char* bad : {"", " 1", "1 ", "12a", "abc", "+5", "1.5", "99999999999999999999"}) {
+    EXPECT_EQ(MyFunction::Time_Parse("3155378975999999999"), engine::kMaxTicks);
+    // Beyond the calendar: now minus -9223372036854775808 would overflow.
+    for (const char* bad : {"", " 1", "1 ", "12a", "abc", "+5", "1.5", "99999999999999999999", "-1",
+                            "-9223372036854775808", "3155378976000000000"}) {
         EXPECT_EQ(MyFunction::Time_Parse(bad), std::nullopt) << bad;
     }
 }

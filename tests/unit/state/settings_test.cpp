@@ -3,6 +3,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "engine/log.hpp"
 #include "game/state/DateManager.hpp"
@@ -17,7 +19,7 @@ std::string write(const std::string& text) {
     static int n = 0;
     auto path = std::filesystem::temp_directory_path() /
                 ("whisk-settings-" + std::to_string(::getpid()) + "-" + std::to_string(n++));
-    std::ofstream(path) << text;
+    std::ofstream(path, std::ios::binary) << text;
     return path.string();
 }
 
@@ -43,6 +45,107 @@ TEST(Settings, PageAddressesComeFromTheFileAndOnlyHttpsIsTaken) {
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_NE(lines[0].find("VorlindeSupport"), std::string::npos);
     EXPECT_NE(lines[1].find("Colour"), std::string::npos);
+    std::filesystem::remove(path);
+}
+
+// Which addresses are taken, one line each; a refused one leaves the setting empty and is said
+// by its line and key, never by its text.
+TEST(Settings, AnAddressIsTakenOnlyAsHttpsWithAHostAndPrintableAscii) {
+    struct Case {
+        std::string value;
+        bool taken;
+    };
+    const std::vector<Case> cases{
+        {"https://maker.example/games?id=7#top", true},
+        {"HTTPS://Maker.Example:8443/", true},
+        {"https://maker.example", true},
+        {"https://" + std::string(2048 - 8, 'a'), true},
+        {"https://" + std::string(2049 - 8, 'a'), false},
+        {"http://maker.example/", false},
+        {"https://", false},
+        {"https:///path", false},
+        {"https://:443/", false},
+        {"https://maker.example:/", false},
+        {"https://maker.example:8x/", false},
+        {"https://user@maker.example/", false},
+        {"https://maker.example/a b", false},
+        {"https://maker.example/\x1b[2J", false},
+        {"https://maker.example/\x7f", false},
+        {"https://maker.example/caf\xc3\xa9", false},
+        {"https://maker_example/", false},
+        {"javascript:alert(1)", false},
+    };
+    for (const Case& c : cases) {
+        const std::string path = write("VorlindeHP = " + c.value + "\n");
+        engine::take_log_lines();
+        Settings::Load(path, true);
+        EXPECT_EQ(DateManager::VorlindeHP, c.taken ? c.value : "") << c.value;
+        const auto lines = engine::take_log_lines();
+        ASSERT_EQ(lines.size(), c.taken ? 0u : 1u) << c.value;
+        if (!c.taken) {
+            EXPECT_EQ(lines[0],
+                      "settings: line 1: VorlindeHP is not an https address with a host and is "
+                      "ignored");
+        }
+        std::filesystem::remove(path);
+    }
+}
+
+// A file written on another system reads the same: a byte-order mark, CR LF or CR line ends,
+// comments at the end of a line; an address keeps its #fragment.
+TEST(Settings, BomLineEndsAndCommentsAreUnderstood) {
+    for (const char* end : {"\n", "\r\n", "\r"}) {
+        const std::string e = end;
+        const std::string path =
+            write("\xEF\xBB\xBFReviewAndroid = https://store.example/app" + e + "# the maker" + e +
+                  "VorlindeHP = https://maker.example/  # our games" + e +
+                  "VorlindeSupport = https://maker.example/help#mail" + e);
+        engine::take_log_lines();
+        Settings::Load(path, true);
+        EXPECT_EQ(DateManager::ReviewAndroid, "https://store.example/app");
+        EXPECT_EQ(DateManager::VorlindeHP, "https://maker.example/");
+        EXPECT_EQ(DateManager::VorlindeSupport, "https://maker.example/help#mail");
+        EXPECT_TRUE(engine::take_log_lines().empty());
+        std::filesystem::remove(path);
+    }
+}
+
+// What a refused line held never reaches the log: a key that is no plain name is left out too.
+TEST(Settings, ARefusedLineIsToldByItsNumberAndKeyOnly) {
+    const std::string path = write(
+        "no equals sign \x1b]0;owned\x07\n"
+        "Colour = blue\n"
+        "\x1b[31mEvil = x\n"
+        "VorlindePrivacy = http://secret-token@x\n");
+    engine::take_log_lines();
+    Settings::Load(path, true);
+    EXPECT_EQ(engine::take_log_lines(),
+              (std::vector<std::string>{
+                  "settings: line 1 is not KEY = VALUE and is ignored",
+                  "settings: line 2: unknown setting Colour",
+                  "settings: line 3: unknown setting",
+                  "settings: line 4: VorlindePrivacy is not an https address with a host and is "
+                  "ignored",
+              }));
+    std::filesystem::remove(path);
+}
+
+// The file is read up to 64 KiB; a larger one is no settings file, and nothing of it is taken.
+TEST(Settings, AFileLargerThan64KiBIsIgnoredWhole) {
+    const std::string line = "VorlindeHP = https://maker.example/\n";
+    const std::string fits = line + std::string(64 * 1024 - line.size() - 1, '#') + "\n";
+    std::string path = write(fits);
+    Settings::Load(path, true);
+    EXPECT_EQ(DateManager::VorlindeHP, "https://maker.example/");
+    std::filesystem::remove(path);
+
+    path = write(fits + "#");
+    engine::take_log_lines();
+    Settings::Load(path, true);
+    EXPECT_EQ(DateManager::VorlindeHP, "");
+    const auto lines = engine::take_log_lines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("larger than 64 KiB"), std::string::npos);
     std::filesystem::remove(path);
 }
 

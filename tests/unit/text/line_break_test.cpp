@@ -28,6 +28,11 @@ struct BreakCase {
     std::vector<std::string> lines;
 };
 
+// A failing case names itself and its text, not its bytes.
+void PrintTo(const BreakCase& c, std::ostream* os) {
+    *os << c.name << " \"" << c.text << "\"";
+}
+
 class LineBreaks : public testing::TestWithParam<BreakCase> {};
 
 TEST_P(LineBreaks, BreakWhereTheRulesAllow) {
@@ -64,9 +69,12 @@ INSTANTIATE_TEST_SUITE_P(
         BreakCase{"ZhComma", 2, "你好世界，再见", 4, {"你好世", "界，再见"}},
         BreakCase{"ZhQuotes", 2, "一二三“四五”", 4, {"一二三", "“四五”"}},
         BreakCase{"ZhHantMarks", 3, "歡迎來到貓咖啡館！", 8, {"歡迎來到貓咖啡", "館！"}},
+        // Korean breaks between words, at spaces: "어" would fit the first line, but its word
+        // moves down whole.
+        BreakCase{"KoWords", 4, "고양이 카페에 어서 오세요", 7, {"고양이 카페에 ", "어서 오세요"}},
+        // Only a word wider than the line is cut, and the cut starts no line with a full stop.
+        BreakCase{"KoLongWord", 4, "가나다라마바사", 3, {"가나다", "라마바", "사"}},
         BreakCase{"KoFullStop", 4, "가나다라마.", 4.7f, {"가나다라", "마."}},
-        // Hangul syllables break like ideographs by the Unicode rules, spaces or not.
-        BreakCase{"KoSyllables", 4, "가나다라마바사", 3, {"가나다", "라마바", "사"}},
         BreakCase{"ForcedBreaks", 0, "あい\nう\n\nえ", 10, {"あい", "う", "", "え"}},
         BreakCase{"TrailingBreak", 0, "あ\n", 10, {"あ", ""}},
         BreakCase{"Unbounded", 0, "あいうえおかきくけこ。", 0, {"あいうえおかきくけこ。"}}),

@@ -98,18 +98,22 @@ assert data[-8:-4] == b"IEND", "cut short"
 PY
 done
 
-# The screen in each language.
-for lang in ja-JP en-US zh-CN zh-TW ko-KR; do
-  cat > "$WORK/shot.txt" <<SCRIPT
+# The screen in each language: the language is chosen on a save's first start, so each has its own.
+cat > "$WORK/shot.txt" <<SCRIPT
 wait 2.1
 tap BtnStart
 wait 0.7
 call CreditMangaer credit_Open
 frames 2
-shot $WORK/credits-$lang.png
 SCRIPT
-  cp "$WORK/save.db" "$WORK/$lang.db"
-  "$WHISK" "${flags[@]}" --save "$WORK/$lang.db" --lang "$lang" --script "$WORK/shot.txt"
+for lang in ja-JP en-US zh-CN zh-TW ko-KR; do
+  (
+    "$WHISK" "${flags[@]}" --save "$WORK/$lang.db" --lang "$lang" --script "$WORK/first.txt"
+    { cat "$WORK/shot.txt"; echo "shot $WORK/credits-$lang.png"; } > "$WORK/shot-$lang.txt"
+    "$WHISK" "${flags[@]}" --save "$WORK/$lang.db" --lang "$lang" --script "$WORK/shot-$lang.txt"
+  ) &
 done
+wait
+for lang in ja-JP en-US zh-CN zh-TW ko-KR; do [ -s "$WORK/credits-$lang.png" ]; done
 if [ -n "${WHISK_SHOTS:-}" ]; then cp "$WORK"/credits-*.png "$WORK/review.png" "$WHISK_SHOTS/"; fi
 echo "credits screen: as expected"

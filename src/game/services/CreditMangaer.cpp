@@ -8,8 +8,8 @@
 #include "engine/private_files.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "game/catalogue/GameText.hpp"
 #include "game/catalogue/Language1.hpp"
-#include "game/services/CreditText.hpp"
 #include "game/services/ReviewMangaer.hpp"
 #include "game/state/DateManager.hpp"
 #include "game/ui/Layers.hpp"
@@ -108,7 +108,7 @@ void TweetSet::share(const engine::Image& frame) {
     else
         engine::log("screenshot kept as ", path);
     if (engine::ui::Text* text = _messageText.get()) {
-        text->text = CreditText::Gengo(path.empty() ? 12 : 11);
+        text->text = GameText::Gengo(path.empty() ? "Share_NotSaved" : "Share_Saved");
     }
     _message.set_active(true);
     cancel_invokes();
@@ -171,16 +171,17 @@ std::shared_ptr<GameObject> build_screen(const BuildContext& ctx) {
     card.add<ui::Image>(PanelSprite({.width = cw, .height = ch, .radius = 28})).raycast_target =
         false;
     line(card, "GameName", 250, "Whisker & Whisk", 46, palette::Cocoa, true);
-    line(card, "Handmade", 196, CreditText::Gengo(13), 22, palette::WoodDark);
-    line(card, "MadeBy", 134, CreditText::Gengo(1), 26, palette::CaramelDeep, true);
-    line(card, "Team", 94, CreditText::Gengo(2), 30, palette::Cocoa, true);
-    line(card, "Roles", 56, CreditText::Gengo(3), 22, palette::WoodDark);
-    line(card, "FontsHeading", -6, CreditText::Gengo(4), 26, palette::CaramelDeep, true);
-    line(card, "Fonts", -46, CreditText::Gengo(5), 26, palette::Cocoa);
-    line(card, "FontsLicence", -82, CreditText::Gengo(6), 22, palette::WoodDark);
-    line(card, "SoundHeading", -144, CreditText::Gengo(7), 26, palette::CaramelDeep, true);
-    line(card, "Sound", -184, CreditText::Gengo(8), 26, palette::Cocoa);
-    line(card, "SoundLicence", -220, CreditText::Gengo(9), 22, palette::WoodDark);
+    line(card, "Handmade", 196, GameText::Gengo("Credit_Handmade"), 22, palette::WoodDark);
+    line(card, "MadeBy", 134, GameText::Gengo("Credit_MadeBy"), 26, palette::CaramelDeep, true);
+    line(card, "Team", 94, GameText::Gengo("Credit_Team"), 30, palette::Cocoa, true);
+    line(card, "Roles", 56, GameText::Gengo("Credit_Roles"), 22, palette::WoodDark);
+    line(card, "FontsHeading", -6, GameText::Gengo("Credit_Fonts"), 26, palette::CaramelDeep, true);
+    line(card, "Fonts", -46, GameText::Gengo("Credit_FontNames"), 26, palette::Cocoa);
+    line(card, "FontsLicence", -82, GameText::Gengo("Credit_FontLicence"), 22, palette::WoodDark);
+    line(card, "SoundHeading", -144, GameText::Gengo("Credit_Sound"), 26, palette::CaramelDeep,
+         true);
+    line(card, "Sound", -184, GameText::Gengo("Credit_Soundfont"), 26, palette::Cocoa);
+    line(card, "SoundLicence", -220, GameText::Gengo("Credit_SoundLicence"), 22, palette::WoodDark);
     line(card, "Thanks", -270, Language1::Gengo(103), 24, palette::CaramelDeep, true);
 
     const PanelLook strong{.width = 316,
@@ -206,7 +207,7 @@ std::shared_ptr<GameObject> build_screen(const BuildContext& ctx) {
     link_button<BtnPrivacy>(*root, ctx, "BtnPrivacy", "Btn_Privacy", half, {166, -258}, soft,
                             Language1::Gengo(112), palette::Cocoa);
     link_button<TweetSet>(*root, ctx, "BtnTweet", "BtnTweet", {648, 86}, {0, -356}, wide,
-                          CreditText::Gengo(10), palette::CreamLight);
+                          GameText::Gengo("Share_Button"), palette::CreamLight);
 
     // The confirmation floats over the card for a moment.
     GameObject& message = ui::create(*root, "Share_Message", {560, 76}, {0, 210});

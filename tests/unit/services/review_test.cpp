@@ -96,7 +96,7 @@ TEST(ReviewPrompt, NeverIsSavedAtOnceAndTheOthersOnlyHide) {
     // Already on the device, before any full save: a kill now keeps it.
     const auto& flushed = game.store().flushed();
     ASSERT_TRUE(flushed.count("reviewCnt"));
-    EXPECT_EQ(std::get<int>(flushed.at("reviewCnt")), DateManager::ReviewMax);
+    EXPECT_EQ(std::get<int64_t>(flushed.at("reviewCnt")), DateManager::ReviewMax);
     const auto sounds = game.sounds();
     EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "play SE0"), 3)
         << testing::PrintToString(sounds);

@@ -54,7 +54,7 @@ void install(engine::App& app, const std::string& settings_file) {
     register_scenes(app.engine(), shell.audio, shell.clips);
 
     install_date_commands(app);
-    Add_Script_Fields(Page_Script_Fields());
+    Add_Script_Fields(Service_Script_Fields());
     // What the silent device of a headless run played and stopped since the last `sounds`.
     app.commands().add("sounds", [](engine::ScriptContext& ctx) {
         ctx.expect_args(0, 0, "sounds");

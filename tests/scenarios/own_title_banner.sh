@@ -116,30 +116,53 @@ OUT
 # WHISK_SHOTS=DIR keeps the screenshot for a look.
 if [ -n "${WHISK_SHOTS:-}" ]; then cp "$WORK/banner.png" "$WHISK_SHOTS/"; fi
 
-# ---- broken answers, each in a run of its own, side by side ----
-cat > "$WORK/case.txt" <<'SCRIPT'
-wait 2.1
-tap BtnStart
-wait 0.7
+# ---- broken answers ----
+# One run takes them in turn, the game scene started again for each with another server path;
+# a server that never answers and an untrusted certificate run beside it.
+case_steps() {  # case_steps PATH
+  cat <<SCRIPT
+set BannerAddress https://127.0.0.1:$port/$1
+get BannerAddress
+call RootManager ScreenChange 2
+frames 2
 downloads
 log
 try tap Ad_Jisya
 try tap Ad_Jisya_Canvas
+log
 SCRIPT
-cases=(rows100 rows101 missing silent big wide damaged to-http badlinks untrusted)
-for c in "${cases[@]}"; do
-  case $c in
-    untrusted) settings ok untrusted ;;
-    to-http) settings to-http/ok ;;
-    *) settings "$c" ;;
-  esac > "$WORK/$c.settings"
-  cp "$WORK/save.db" "$WORK/$c.db"
-  game "$WORK/$c.db" "$WORK/$c.settings" "$WORK/case.txt" --seed 3 > "$WORK/$c.out" &
+}
+start='wait 2.1
+tap BtnStart
+wait 0.7
+downloads
+log'
+cases=(rows100 rows101 missing big wide damaged to-http badlinks)
+{
+  echo "$start"
+  for c in "${cases[@]}"; do
+    # The redirect is refused before it is followed, wherever it leads.
+    if [ "$c" = to-http ]; then case_steps to-http/to-http; else case_steps "$c"; fi
+  done
+} > "$WORK/cases.txt"
+{ echo "$start"; case_steps silent; } > "$WORK/silent.txt"
+{ echo "$start"; case_steps untrusted; } > "$WORK/untrusted.txt"
+settings ok untrusted > "$WORK/untrusted.settings"
+for run in cases silent untrusted; do
+  cp "$WORK/save.db" "$WORK/$run.db"
+  set_file="$WORK/ok.settings"
+  [ $run = untrusted ] && set_file="$WORK/untrusted.settings"
+  game "$WORK/$run.db" "$set_file" "$WORK/$run.txt" --seed 3 > "$WORK/$run.run" &
 done
 wait_failed=0
 for job in $(jobs -p); do [ "$job" = "$server" ] || wait "$job" || wait_failed=1; done
 [ $wait_failed = 0 ]
-
+# Each case's lines, from the line that names its address (its last part) to the next.
+cat "$WORK/cases.run" "$WORK/silent.run" "$WORK/untrusted.run" |
+  awk -v dir="$WORK" '/^BannerAddress = /{ n = split($3, p, "/"); name = p[n]; gsub(/"/, "", name);
+       out = dir "/" name ".out"; next }
+       out { print > out }'
+cases+=(silent untrusted)
 hidden='try failed: no active object Ad_Jisya
 try failed: no active object Ad_Jisya_Canvas'
 expect() {  # expect CASE LOG-LINE-PATTERN
@@ -150,7 +173,7 @@ expect() {  # expect CASE LOG-LINE-PATTERN
   fi
 }
 # A hundred rows are shown (the banner can be tapped), a hundred and one are not.
-if grep -q 'no active object Ad_Jisya$' "$WORK/rows100.out"; then
+if ! grep -q '^log open URL https://games.example/' "$WORK/rows100.out"; then
   cat "$WORK/rows100.out" >&2
   exit 1
 fi
@@ -164,7 +187,7 @@ expect to-http 'banner list: .*(http|[Pp]rotocol)'
 expect untrusted 'banner list: .*certificate'
 # Links that are not plain https are never offered, so never opened.
 expect badlinks 'URLがない$'
-for c in "${cases[@]}"; do cat "$WORK/$c.out"; done > "$WORK/cases.out"
-if grep -q "open URL" "$WORK/cases.out"; then echo "a link was opened" >&2; exit 1; fi
+for c in "${cases[@]}"; do [ "$c" = rows100 ] || cat "$WORK/$c.out"; done > "$WORK/broken.out"
+if grep -q "open URL" "$WORK/broken.out"; then echo "a link was opened" >&2; exit 1; fi
 grep -q '^/to-http/' "$WORK/requests.log"
 echo "own-title banner: all cases as expected"

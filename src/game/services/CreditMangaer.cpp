@@ -12,6 +12,7 @@
 #include "game/catalogue/Language1.hpp"
 #include "game/services/ReviewMangaer.hpp"
 #include "game/state/DateManager.hpp"
+#include "game/state/Settings.hpp"
 #include "game/ui/Layers.hpp"
 #include "game/ui/Layout.hpp"
 #include "game/ui/Palette.hpp"
@@ -236,13 +237,14 @@ void Credit_Put(engine::Engine& eng, const BuildContext& /*ctx*/) {
     ui::create_canvas(eng, "CreditMangaer", layer::Screen).object().add<CreditMangaer>();
 }
 
-std::vector<DateManager::Field> Page_Script_Fields() {
+std::vector<DateManager::Field> Service_Script_Fields() {
     using D = DateManager;
     return {
         {"ReviewAndroid", "", 0, &D::ReviewAndroid, {}},
         {"VorlindeHP", "", 0, &D::VorlindeHP, {}},
         {"VorlindeSupport", "", 0, &D::VorlindeSupport, {}},
         {"VorlindePrivacy", "", 0, &D::VorlindePrivacy, {}},
+        {"BannerAddress", "", 0, &Settings::BannerAddress, {}},
     };
 }
 

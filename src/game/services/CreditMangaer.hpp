@@ -68,8 +68,8 @@ class TweetSet : public engine::Component {
 void Credit_Put(engine::Engine& eng, const BuildContext& ctx);
 // Registers the template "CreditMain".
 void install_credits(engine::Engine& eng, const BuildContext& ctx);
-// The pages the credits screen and the review prompt open, for the runner's get and set
-// (they come from the settings and are not saved).
-std::vector<DateManager::Field> Page_Script_Fields();
+// The pages the credits screen and the review prompt open, and the banner's server, for the
+// runner's get and set (they come from the settings and are not saved).
+std::vector<DateManager::Field> Service_Script_Fields();
 
 }  // namespace whisk

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "engine/analytics.hpp"
 #include "engine/log.hpp"
 #include "engine/ui/events.hpp"
 
@@ -38,6 +39,7 @@ App::App(AppOptions options) : options_(std::move(options)) {
     device.set_language(options_.language.empty() ? Device::system_language() : options_.language);
     device.set_platform(options_.platform);
     ui::EventSystem::of(*engine_);
+    Analytics::of(*engine_).set_file(data_folder() + "analytics.jsonl");
 }
 
 App::~App() {
@@ -80,6 +82,7 @@ bool App::open_window() {
         return false;
     }
     SDL_RenderSetLogicalSize(renderer_, kScreenWidth, kScreenHeight);
+    engine_->device().set_browser(true);
     window_renderer_ = std::make_unique<Renderer>(renderer_);
     show_icon();
     // Typing is off until a text field asks for it (on a phone, that shows the keyboard).
@@ -202,6 +205,10 @@ void App::frame(float seconds) {
     engine_->step(seconds);
     engine_->input().end_frame();
     painter_.paint(*engine_, drawing_);
+    if (auto captures = engine_->device().take_captures(); !captures.empty()) {
+        const Image shot = capture();
+        for (auto& done : captures) done(shot);
+    }
     if (window_renderer_) {
         window_renderer_->render(drawing_);
         SDL_RenderPresent(renderer_);

@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 
+#include "engine/log.hpp"
+
 namespace engine {
 
 const char* platform_name(Platform p) {
@@ -26,6 +28,31 @@ bool parse_platform(const std::string& name, Platform& out) {
         }
     }
     return false;
+}
+
+bool is_safe_link(std::string_view url) {
+    static constexpr std::string_view kScheme = "https://";
+    if (url.size() > 2048 || !url.starts_with(kScheme)) return false;
+    for (const char c : url) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b <= 0x20 || b >= 0x7f) return false;
+    }
+    const std::string_view rest = url.substr(kScheme.size());
+    const size_t host_end = rest.find_first_of("/?#");
+    return !rest.substr(0, host_end).empty();
+}
+
+bool Device::open_url(const std::string& url) {
+    if (!is_safe_link(url)) {
+        // The refused text is not repeated: it may hold anything.
+        log("a link that is not a plain https address was not opened");
+        return false;
+    }
+    log("open URL ", url);
+    last_url_ = url;
+    if (browser_ && SDL_OpenURL(url.c_str()) != 0)
+        log("the browser did not open: ", SDL_GetError());
+    return true;
 }
 
 std::string Device::system_language() {

@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <iostream>
 #include <limits>
 #include <sstream>
 
+#include "engine/analytics.hpp"
 #include "engine/app.hpp"
 #include "engine/gfx/camera.hpp"
+#include "engine/http.hpp"
 #include "engine/log.hpp"
 #include "engine/pointer_hit.hpp"
 #include "engine/ui/events.hpp"
@@ -259,6 +262,22 @@ void ScriptRunner::execute(const std::vector<std::string>& words) {
     } else if (name == "log") {
         ctx.expect_args(0, 0, "log");
         for (const auto& line : take_log_lines()) ctx.print("log " + line);
+    } else if (name == "events") {
+        ctx.expect_args(0, 0, "events");
+        for (const auto& line : Analytics::of(eng).take_lines()) ctx.print("event " + line);
+    } else if (name == "downloads") {
+        ctx.expect_args(0, 0, "downloads");
+        // Real time passes, not game time: a frame runs only to hand the answers over, and an
+        // answer may start the next request.
+        Http& http = Http::of(eng);
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        for (;;) {
+            const std::chrono::duration<double> left = until - std::chrono::steady_clock::now();
+            if (!http.wait_idle(left.count()))
+                throw ScriptError("downloads still running after 30 s");
+            if (eng.main_queue().waiting() == 0) break;
+            app_.frame();
+        }
     } else if (name == "call") {
         ctx.expect_args(2, 3, "call TARGET OPERATION [ARG]");
         GameObject* target = eng.find(args[0]);

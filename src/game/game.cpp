@@ -4,6 +4,8 @@
 
 #include "engine/app.hpp"
 #include "engine/audio/audio.hpp"
+#include "engine/http.hpp"
+#include "game/services/CreditMangaer.hpp"
 #include "game/shell/Scenes.hpp"
 #include "game/state/DateCommands.hpp"
 #include "game/state/DateManager.hpp"
@@ -35,6 +37,7 @@ void install(engine::App& app, const std::string& settings_file) {
     DateManager::Start_Values();
     Settings::Load(settings_file.empty() ? Settings::User_File() : settings_file,
                    !settings_file.empty());
+    engine::Http::of(app.engine()).set_ca_file(Settings::TrustedCAFile);
 
     const bool headless = app.options().headless;
     // Built sheets are kept for later starts; headless runs keep nothing outside their save.
@@ -51,6 +54,7 @@ void install(engine::App& app, const std::string& settings_file) {
     register_scenes(app.engine(), shell.audio, shell.clips);
 
     install_date_commands(app);
+    Add_Script_Fields(Service_Script_Fields());
     // What the silent device of a headless run played and stopped since the last `sounds`.
     app.commands().add("sounds", [](engine::ScriptContext& ctx) {
         ctx.expect_args(0, 0, "sounds");

@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -113,6 +116,29 @@ bool Image::save_png(const std::string& path) const {
     return ok;
 }
 
+bool Image::save_png_new(const std::string& path) const {
+    if (empty()) return false;
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) return false;
+    FILE* file = ::fdopen(fd, "wb");
+    if (!file) {
+        ::close(fd);
+        ::unlink(path.c_str());
+        return false;
+    }
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<uint8_t*>(pixels.data()), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_RWops* rw = SDL_RWFromFP(file, SDL_TRUE);
+    bool ok = s && rw && IMG_SavePNG_RW(s, rw, 0) == 0;
+    if (rw)
+        ok = SDL_RWclose(rw) == 0 && ok;
+    else
+        std::fclose(file);
+    if (s) SDL_FreeSurface(s);
+    if (!ok) ::unlink(path.c_str());
+    return ok;
+}
+
 std::optional<Image> Image::load_png(const std::string& path) {
     SDL_Surface* loaded = IMG_Load(path.c_str());
     if (!loaded) return std::nullopt;
@@ -128,6 +154,47 @@ std::optional<Image> Image::load_png(const std::string& path) {
     SDL_UnlockSurface(s);
     SDL_FreeSurface(s);
     return img;
+}
+
+std::optional<Image> Image::decode_png(std::string_view bytes, int max_width, int max_height,
+                                       std::string* why) {
+    auto fail = [why](const char* reason) -> std::optional<Image> {
+        if (why) *why = reason;
+        return std::nullopt;
+    };
+    // The signature, then the header chunk (length 13, "IHDR", width, height, ...) must come
+    // first; the size is read from it so that no large picture is ever unpacked.
+    static constexpr std::string_view kSignature = "\x89PNG\r\n\x1a\n";
+    if (bytes.size() < 33 || !bytes.starts_with(kSignature) || bytes.substr(12, 4) != "IHDR") {
+        return fail("not a PNG picture");
+    }
+    auto be32 = [&](size_t at) {
+        const auto* p = reinterpret_cast<const unsigned char*>(bytes.data() + at);
+        return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3];
+    };
+    const uint32_t w = be32(16), h = be32(20);
+    if (w == 0 || h == 0) return fail("a PNG picture without pixels");
+    if (w > uint32_t(max_width) || h > uint32_t(max_height)) {
+        return fail("the PNG picture is larger than allowed");
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!rw) return fail("the PNG picture cannot be read");
+    SDL_Surface* loaded = IMG_LoadTyped_RW(rw, 1, "PNG");
+    if (!loaded) return fail("the PNG picture is damaged");
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba) return fail("the PNG picture cannot be converted");
+    if (uint32_t(rgba->w) != w || uint32_t(rgba->h) != h) {
+        SDL_FreeSurface(rgba);
+        return fail("the PNG picture is damaged");
+    }
+    Image out(rgba->w, rgba->h);
+    for (int y = 0; y < rgba->h; ++y) {
+        std::memcpy(out.at(0, y), static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch,
+                    size_t(rgba->w) * 4);
+    }
+    SDL_FreeSurface(rgba);
+    return out;
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -40,7 +41,14 @@ struct Image {
     Image cropped(int x, int y, int w, int h) const;
 
     bool save_png(const std::string& path) const;
+    // The same into a new file readable by this user only; false, writing nothing, when
+    // something already stands at the path (a file or a link).
+    bool save_png_new(const std::string& path) const;
     static std::optional<Image> load_png(const std::string& path);
+    // A PNG file's bytes, checked before they are decoded: the signature, the header and a size
+    // within max_width x max_height. Nothing for anything else, with the reason in `why`.
+    static std::optional<Image> decode_png(std::string_view bytes, int max_width = 1 << 14,
+                                           int max_height = 1 << 14, std::string* why = nullptr);
 };
 
 }  // namespace engine

@@ -7,6 +7,9 @@
 #include "engine/gfx/camera.hpp"
 #include "game/cafe/CafeRoom.hpp"
 #include "game/guide/CharManager.hpp"
+#include "game/services/Ad_Jisya_Manager.hpp"
+#include "game/services/CreditMangaer.hpp"
+#include "game/services/ReviewMangaer.hpp"
 #include "game/shell/AndroidExit.hpp"
 #include "game/shell/FadeManager.hpp"
 #include "game/shell/GameMangaer.hpp"
@@ -61,6 +64,9 @@ void register_scenes(engine::Engine& eng, engine::Audio& audio, const engine::Cl
                       CafeRoom_Put,
                       Map_Put,
                       [](engine::Engine& e, const BuildContext&) { CharBox_Put(e); },
+                      AdJisya_Put,
+                      Credit_Put,
+                      Review_Put,
                       GameSave_Put,
                   });
     scene("Loding2", {Loding2_Put});
@@ -68,6 +74,7 @@ void register_scenes(engine::Engine& eng, engine::Audio& audio, const engine::Cl
     // The templates that screens build their content from when they open.
     install_dialogs(eng);
     install_town(eng);
+    install_credits(eng, ctx);
 }
 
 }  // namespace whisk

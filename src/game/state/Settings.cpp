@@ -20,11 +20,13 @@ struct Setting {
     bool web_address;
 };
 
-const std::array<Setting, 4> kSettings{{
+const std::array<Setting, 6> kSettings{{
     {"ReviewAndroid", &DateManager::ReviewAndroid, true},
     {"VorlindeHP", &DateManager::VorlindeHP, true},
     {"VorlindeSupport", &DateManager::VorlindeSupport, true},
     {"VorlindePrivacy", &DateManager::VorlindePrivacy, true},
+    {"BannerAddress", &Settings::BannerAddress, true},
+    {"TrustedCAFile", &Settings::TrustedCAFile, false},
 }};
 
 constexpr size_t kMostFileBytes = 64 * 1024;

@@ -13,6 +13,10 @@
 //   VorlindeHP        the maker's page of games
 //   VorlindeSupport   the support page
 //   VorlindePrivacy   the privacy policy
+//   BannerAddress     the server that lists the maker's other games for the own-title banner;
+//                     empty: the banner is never fetched
+//   TrustedCAFile     a file of certificate authorities that web requests trust instead of the
+//                     system's (a test's throwaway certificate); empty: the system's
 //
 // A page address must be https:// with a host (letters, digits, dots, hyphens, a port), at most
 // 2 KiB of printable ASCII: no spaces, no control characters, no user name. Any other address is
@@ -23,6 +27,9 @@
 namespace whisk {
 
 struct Settings {
+    static inline std::string BannerAddress;
+    static inline std::string TrustedCAFile;
+
     // Every setting back to empty, then the file's values. A file that does not exist leaves
     // them empty; when `required` (the file was named on the command line) that is logged.
     static void Load(const std::string& path, bool required);

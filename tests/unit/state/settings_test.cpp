@@ -30,6 +30,8 @@ TEST(Settings, PageAddressesComeFromTheFileAndOnlyHttpsIsTaken) {
         "  VorlindeHP=https://maker.example/  \n"
         "VorlindeSupport = http://maker.example/support\n"
         "Colour = blue\n"
+        "BannerAddress = https://games.example/list\n"
+        "TrustedCAFile = /tmp/test ca.pem\n"
         "\n");
     engine::take_log_lines();
     Settings::Load(path, true);
@@ -37,6 +39,8 @@ TEST(Settings, PageAddressesComeFromTheFileAndOnlyHttpsIsTaken) {
     EXPECT_EQ(DateManager::VorlindeHP, "https://maker.example/");
     EXPECT_EQ(DateManager::VorlindeSupport, "");
     EXPECT_EQ(DateManager::VorlindePrivacy, "");
+    EXPECT_EQ(Settings::BannerAddress, "https://games.example/list");
+    EXPECT_EQ(Settings::TrustedCAFile, "/tmp/test ca.pem");  // a path, not an address
     const auto lines = engine::take_log_lines();
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_NE(lines[0].find("VorlindeSupport"), std::string::npos);

@@ -11,6 +11,7 @@
 #include "game/state/Sounds.hpp"
 #include "game/ui/MySpriteManager.hpp"
 #include "game/ui/SpriteSheets.hpp"
+#include "game/ui/TableViewCommands.hpp"
 
 namespace whisk {
 namespace {
@@ -49,6 +50,7 @@ void install(engine::App& app, const std::string& settings_file) {
     register_scenes(app.engine(), shell.audio, shell.clips);
 
     install_date_commands(app);
+    install_table_commands(app);
     // What the silent device of a headless run played and stopped since the last `sounds`.
     app.commands().add("sounds", [](engine::ScriptContext& ctx) {
         ctx.expect_args(0, 0, "sounds");

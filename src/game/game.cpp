@@ -4,6 +4,7 @@
 
 #include "engine/app.hpp"
 #include "engine/audio/audio.hpp"
+#include "game/kitchen/CookingTime.hpp"
 #include "game/shell/Scenes.hpp"
 #include "game/state/DateCommands.hpp"
 #include "game/state/DateManager.hpp"
@@ -45,11 +46,14 @@ void install(engine::App& app, const std::string& settings_file) {
     // The pictures of the first scenes are drawn while the logo shows.
     shell.sheets->prefetch({"Title", "Bood", "Story", "Wall-01", "Floor-01", "Rug-01",
                             "Door_Close-01", "NekoDoor_Cloce-01", "CatTumetogi-01"});
+    // The kitchen's, so that it opens at once the first time.
+    shell.sheets->prefetch({"kigu_all", "Kitchen", "RyouriSprite", "ZairyouSprite", "UI"});
     Sounds::Syoki_Set(shell.clips);
     MySpriteSheetManager::Use_Sheets(shell.sheets.get());
     register_scenes(app.engine(), shell.audio, shell.clips);
 
     install_date_commands(app);
+    Add_Script_Fields(CookingTime::Script_Fields());
     install_table_commands(app);
     // What the silent device of a headless run played and stopped since the last `sounds`.
     app.commands().add("sounds", [](engine::ScriptContext& ctx) {

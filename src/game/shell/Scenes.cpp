@@ -6,6 +6,8 @@
 
 #include "engine/gfx/camera.hpp"
 #include "game/cafe/CafeRoom.hpp"
+#include "game/guide/CharManager.hpp"
+#include "game/kitchen/CookManager.hpp"
 #include "game/shell/AndroidExit.hpp"
 #include "game/shell/FadeManager.hpp"
 #include "game/shell/GameMangaer.hpp"
@@ -38,6 +40,11 @@ void Camera_Put(engine::Engine& eng, const BuildContext& /*ctx*/) {
     camera.add<engine::Camera>();
 }
 
+// The dialogue box the game scene's screens talk through.
+void Dialogue_Put(engine::Engine& eng, const BuildContext& /*ctx*/) {
+    CharBox_Put(eng);
+}
+
 }  // namespace
 
 void register_scenes(engine::Engine& eng, engine::Audio& audio, const engine::ClipBank& clips) {
@@ -57,12 +64,15 @@ void register_scenes(engine::Engine& eng, engine::Audio& audio, const engine::Cl
     scene("Game", {
                       Camera_Put,
                       CafeRoom_Put,
+                      Cook_Put,
+                      Dialogue_Put,
                       GameSave_Put,
                   });
     scene("Loding2", {Loding2_Put});
 
     // The templates that screens build their content from when they open.
     install_dialogs(eng);
+    install_kitchen(eng);
 }
 
 }  // namespace whisk

@@ -1,5 +1,5 @@
 // The kitchen's rules on the game state alone: batches, completion, collection and stars, the
-// serving tables' room and the statistics.
+// serving tables' room, the statistics and the recipe list's rows.
 #include "game/kitchen/CookRules.hpp"
 
 #include <gtest/gtest.h>
@@ -10,6 +10,7 @@
 #include "engine/engine.hpp"
 #include "game/catalogue/DateLoad.hpp"
 #include "game/kitchen/Conpleet.hpp"
+#include "game/kitchen/RyouriItemTableView.hpp"
 #include "game/state/DateManager.hpp"
 
 namespace {
@@ -180,6 +181,57 @@ TEST_F(Rules, StatisticsCountTheDevelopedDishesAndTheirAverageStars) {
         for (int k = 1; k <= 5; ++k)
             EXPECT_EQ(Conpleet::Star_Of(c.average, k), c.stars[at(k - 1)]) << c.average << " " << k;
     }
+}
+
+TEST_F(Rules, TheRecipeListShowsDevelopedDishesFirstThenLockedOnesInCatalogueOrder) {
+    using Rows = whisk::RyouriItemTableViewController;
+    D::Kigu_Level[1] = 1;
+    D::Kaihatu_Ryouri[38] = 1;
+    D::Ryouri_LevelUp_Cnt[38] = DateLoad::Ryouri_LevelUP[0][38];
+    D::Ryouri_Cnt[38] = 3;
+    std::vector<int> order;
+    for (int word : {0, 1}) {
+        D::Word = word;
+        const auto rows = Rows::Rows(1);
+        order.clear();
+        for (const auto& r : rows) order.push_back(r.ryouri_Nam == -1 ? -1 : r.ryouri_Nam);
+        EXPECT_EQ(order, (std::vector<int>{38, -1, -1, -1}));
+        ASSERT_EQ(rows.size(), 4u);
+        const auto& sandwich = rows[0];
+        EXPECT_EQ(sandwich.nam, "No.039");
+        EXPECT_EQ(sandwich.ryouri_cnt, "7");
+        EXPECT_EQ(sandwich.level, 1);
+        EXPECT_EQ(sandwich.kigu_Nam, 1);
+        EXPECT_EQ(sandwich.ryouri_Name, DateLoad::Ryouri_Name(38));
+        if (word == 0) {
+            EXPECT_EQ(sandwich.rieki, "790円");
+            EXPECT_EQ(sandwich.time_byou, "12分");
+            EXPECT_EQ(sandwich.syoji_Cnt, "3個");
+            EXPECT_EQ(sandwich.level_up, "次のレベルまであと21個作る");
+        } else {
+            EXPECT_EQ(sandwich.rieki, "790$");
+            EXPECT_EQ(sandwich.time_byou, "12m");
+        }
+        // The locked rows, by their numbers: 45, 48, 49.
+        const std::vector<std::string> numbers = {rows[1].nam, rows[2].nam, rows[3].nam};
+        EXPECT_EQ(numbers, (std::vector<std::string>{"No.046", "No.049", "No.050"}));
+        EXPECT_EQ(rows[1].ryouri_cnt, "？");
+        EXPECT_EQ(rows[1].rieki, "？？？");
+        EXPECT_EQ(rows[1].ryouri_Name, "？？？");
+        EXPECT_EQ(rows[1].level, 0);
+    }
+    D::Word = 0;
+    // Profit with separators at the dish's stars; the last star says so.
+    D::Kigu_Level[5] = 1;
+    D::Kaihatu_Ryouri[19] = 1;
+    D::Kaihatu_Ryouri[26] = 5;
+    const auto pans = Rows::Rows(5);
+    EXPECT_EQ(pans[0].ryouri_Nam, 19);
+    EXPECT_EQ(pans[0].rieki, "1,350円");
+    EXPECT_EQ(pans[0].time_byou, "2時間40分");
+    EXPECT_EQ(pans[1].level_up, "Level Max");
+    EXPECT_TRUE(Rows::Rows(8).empty());
+    EXPECT_TRUE(Rows::Rows(-1).empty());
 }
 
 }  // namespace

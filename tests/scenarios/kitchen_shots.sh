@@ -23,10 +23,10 @@ set Desk_Food_Max 2
 call CookManager Main_Open
 frames 2
 tap BtnCook
-row RyouriList 0
+row RyouriItemTableViewController 0
 tap "RyouriAlert View/Panel/Buttons/OKButton"
 tap Kigu1
-row RyouriList 0
+row RyouriItemTableViewController 0
 tap "RyouriAlert View/Panel/Buttons/OKButton"
 clock +60
 wait 0.4
@@ -37,10 +37,10 @@ get Kigu_Ryouri_Cnt
 text Bar1
 shot $WORK/${name}_kitchen.png
 tap Kigu1
-text RyouriList
+text RyouriItemTableViewController
 shot $WORK/${name}_list.png
 tap BtnKigu2
-row RyouriList 0
+row RyouriItemTableViewController 0
 text "RyouriAlert View/Panel/Message"
 shot $WORK/${name}_dialog.png
 SCRIPT
@@ -53,7 +53,7 @@ diff -u - "$WORK/ja.out" <<'OUT'
 Kigu_Jyoutai = 2,1,0,-1,-1,-1,-1,-1
 Kigu_Ryouri_Cnt = 5,0,0,0,0,0,0,0
 text Bar1 = "0:10:57"
-text RyouriList = "No.039"
+text RyouriItemTableViewController = "No.039"
 text RyouriAlert View/Panel/Message = "調理を開始しますか？"
 OUT
 shoot zh-CN zh
@@ -61,7 +61,7 @@ diff -u - "$WORK/zh.out" <<'OUT'
 Kigu_Jyoutai = 2,1,0,-1,-1,-1,-1,-1
 Kigu_Ryouri_Cnt = 5,0,0,0,0,0,0,0
 text Bar1 = "0:10:57"
-text RyouriList = "No.039"
+text RyouriItemTableViewController = "No.039"
 text RyouriAlert View/Panel/Message = "要开始烹饪吗？"
 OUT
 

@@ -17,7 +17,7 @@ scene
 call CookManager Main_Open
 frames 2
 tap BtnCook
-row RyouriList 0
+row RyouriItemTableViewController 0
 text "RyouriAlert View/Panel/RyouriName"
 tap "RyouriAlert View/Panel/Buttons/OKButton"
 frames 1
@@ -55,7 +55,7 @@ get Ryouri_Cnt[0]
 get Kigu_Ryouri_Cnt[0]
 get Kigu_Jyoutai[0]
 tap BtnCook
-row RyouriList 0
+row RyouriItemTableViewController 0
 get Desk_Drink
 SCRIPT
 "$WHISK" "${flags[@]}" --script "$WORK/second.txt" > "$WORK/second.out"

@@ -47,6 +47,7 @@ BtnKiguManager::BtnKiguManager() {
     answer("Syoki", &BtnKiguManager::Syoki);
     answer("Btn_Kigu", &BtnKiguManager::Btn_Kigu);
     answer("Btn_Exit", &BtnKiguManager::Btn_Exit);
+    expose("_before_Btn_Nam", &BtnKiguManager::_before_Btn_Nam);
 }
 
 void BtnKiguManager::awake() {
@@ -112,7 +113,9 @@ BtnKiguManager& TyouriCanvas_Put(GameObject& screen) {
     GameObject& panel = layout::Stretched(screen, "TyouriCanvas");
     // The panel covers the kitchen and takes every touch that lands on it.
     panel.add<ui::Image>().color = engine::Color::rgb(palette::Cream);
-    BtnKiguManager& tabs = panel.add<BtnKiguManager>();
+    // The tabs' manager holds the tabs; the close button is its too.
+    GameObject& row = layout::Stretched(panel, "BtnKiguManager");
+    BtnKiguManager& tabs = row.add<BtnKiguManager>();
     tabs._tyouriCanvasObj = &panel;
     tabs.btn_kigu_on = MySpriteSheetManager::Picture("UI", "btn_kigu_on");
     tabs.btn_kigu_off = MySpriteSheetManager::Picture("UI", "btn_kigu_off");
@@ -129,7 +132,7 @@ BtnKiguManager& TyouriCanvas_Put(GameObject& screen) {
                                      .line_width = 3,
                                      .radius = 20,
                                      .lip = palette::WoodLight}));
-    exit.add<ui::Button>().bind(panel, "Btn_Exit");
+    exit.add<ui::Button>().bind(row, "Btn_Exit");
     GameObject& exit_label = ui::create(exit, "Label", {150, 60}, {0, 3});
     layout::Label(exit_label, Language1::Gengo(2), 28, palette::Cocoa, true).best_fit = true;
 
@@ -141,9 +144,9 @@ BtnKiguManager& TyouriCanvas_Put(GameObject& screen) {
         const auto s = static_cast<size_t>(i);
         const float x = -261 + 174.f * static_cast<float>(i % 4);
         const float y = i < 4 ? 404 : 294;
-        GameObject& tab = ui::create(panel, "BtnKigu" + std::to_string(i), {168, 104}, {x, y});
+        GameObject& tab = ui::create(row, "BtnKigu" + std::to_string(i), {168, 104}, {x, y});
         tabs._btn_haikei[s] = &tab.add<ui::Image>(tabs.btn_kigu_on);
-        tab.add<ui::Button>().bind(panel, "Btn_Kigu", i);
+        tab.add<ui::Button>().bind(row, "Btn_Kigu", i);
         GameObject& kigu = ui::create(tab, "kigu", {76, 76}, {0, 12});
         layout::Picture(kigu, "kigu_all", "kigu_all_" + std::to_string(i));
         tabs._kiguObj[s] = &kigu;

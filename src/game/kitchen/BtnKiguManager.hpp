@@ -52,7 +52,8 @@ class BtnKiguManager : public engine::Component {
 };
 
 // The recipe list's panel "TyouriCanvas" under the cooking screen, with its close button, the
-// statistics ("Conpleet"), the tabs "BtnKigu0" ... "BtnKigu7" and the list "RyouriList".
+// statistics ("Conpleet"), the tabs "BtnKigu0" ... "BtnKigu7" on their manager's object
+// "BtnKiguManager", and the list "RyouriItemTableViewController".
 BtnKiguManager& TyouriCanvas_Put(engine::GameObject& screen);
 
 }  // namespace whisk

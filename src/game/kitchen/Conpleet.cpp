@@ -15,6 +15,8 @@ using D = DateManager;
 
 Conpleet::Conpleet() {
     answer("Syoki", &Conpleet::Syoki);
+    answer("average_level", &Conpleet::average_level);
+    answer("recipe_conpleet", &Conpleet::recipe_conpleet);
 }
 
 void Conpleet::Syoki() {

@@ -262,10 +262,10 @@ std::shared_ptr<GameObject> build() {
     tabs._cookMainManagaer = &main;
     tabs._ryouriController->_cookingTime = &cook;
     cook._btnKiguManager = &tabs;
-    main.tyouriCanvasObj = &tabs.object();
+    main.tyouriCanvasObj = tabs._tyouriCanvasObj;
     main._btnKiguManager = &tabs;
     main._ryouriController = tabs._ryouriController;
-    main._conpleet = tabs.object().get_in_children<Conpleet>(true);
+    main._conpleet = tabs._tyouriCanvasObj->get_in_children<Conpleet>(true);
     return root;
 }
 

@@ -56,6 +56,7 @@ CookingTime::CookingTime() {
     answer("Ryouri_Put", &CookingTime::Ryouri_Put);
     answer("Ryouri_Get", &CookingTime::Ryouri_Get);
     answer("syoki", &CookingTime::syoki);
+    expose("_ryouri_List", &CookingTime::_ryouri_List);
 }
 
 std::vector<DateManager::Field> CookingTime::Script_Fields() {

@@ -90,6 +90,8 @@ class Bar_TimePut : public engine::Component {
     int _nam = 0;
     engine::Ref<engine::ui::Text> _text_time;
 
+    Bar_TimePut() { expose("_nam", &Bar_TimePut::_nam); }
+
   protected:
     void update() override;
 };

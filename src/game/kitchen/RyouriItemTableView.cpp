@@ -134,6 +134,9 @@ void RyouriItemTableViewCell::UpdateContent(const RyouriItemData& itemData) {
 
 RyouriItemTableViewController::RyouriItemTableViewController() {
     answer("Syokiset", &RyouriItemTableViewController::Syokiset);
+    answer("btn_tyouri", &RyouriItemTableViewController::btn_tyouri);
+    answer("btn_kansei", &RyouriItemTableViewController::btn_kansei);
+    answer("Ryouri_Gen_Riset", &RyouriItemTableViewController::Ryouri_Gen_Riset);
 }
 
 void RyouriItemTableViewController::start() {
@@ -246,7 +249,7 @@ RyouriItemTableViewController& RyouriList_Put(GameObject& parent, engine::Vec2 s
                                               engine::Vec2 position) {
     const float inset = 12;
     auto& list = CreateTableView<RyouriItemTableViewController, RyouriItemTableViewCell>(
-        parent, "RyouriList", size, position, 200, inset);
+        parent, "RyouriItemTableViewController", size, position, 200, inset);
     list.padding = {0, 0, 8, 8};
     list.spacingHeight = 10;
     GameObject& cell = *list.cellBase.get();

@@ -82,7 +82,8 @@ class RyouriItemTableViewController : public TableViewController<RyouriItemData>
     void start() override;
 };
 
-// The list "RyouriList" under parent, its template cell dressed as a recipe card.
+// The list "RyouriItemTableViewController" under parent, its template cell dressed as a recipe
+// card.
 RyouriItemTableViewController& RyouriList_Put(engine::GameObject& parent, engine::Vec2 size,
                                               engine::Vec2 position);
 

@@ -19,6 +19,20 @@ namespace whisk {
 using engine::GameObject;
 namespace ui = engine::ui;
 
+TapRyouri::TapRyouri() {
+    answer("Ryouri_Tap", &TapRyouri::Ryouri_Tap);
+    expose("px", &TapRyouri::px);
+    expose("py", &TapRyouri::py);
+    expose("dx", &TapRyouri::dx);
+    expose("dy", &TapRyouri::dy);
+    expose("ground", &TapRyouri::ground);
+    expose("g", &TapRyouri::g);
+    expose("bund_Max", &TapRyouri::bund_Max);
+    expose("_move", &TapRyouri::_move);
+    expose("_kigu", &TapRyouri::_kigu);
+    expose("_ryouri", &TapRyouri::_ryouri);
+}
+
 void TapRyouri::Syoki_Set(engine::Vec3 zahyou, int kigu, CookingTime* cook, bool move, int ryouri) {
     engine::Random& random = engine().random();
     _kigu = kigu;

@@ -31,6 +31,7 @@ class TapRyouri : public engine::Component {
     int _ryouri = -1;
     engine::ObjectRef _moveEnd;  // where a picked-up token flies
 
+    TapRyouri();
     // A new token at anchor zahyou (kitchen units) of slot kigu, for the dish; move: it pops
     // out and bounces, otherwise it lies at rest a little off the anchor.
     void Syoki_Set(engine::Vec3 zahyou, int kigu, CookingTime* cook, bool move, int ryouri);

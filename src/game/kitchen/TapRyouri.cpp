@@ -8,7 +8,6 @@
 #include "engine/engine.hpp"
 #include "engine/tween/tween.hpp"
 #include "engine/ui/canvas.hpp"
-#include "engine/ui/events.hpp"
 #include "engine/ui/graphic.hpp"
 #include "game/kitchen/CookingTime.hpp"
 #include "game/state/AudioManager.hpp"
@@ -106,21 +105,45 @@ void RyouriSweep::update() {
     if (!in.pointer_held() && !in.pointer_released_this_frame()) return;
     const engine::Vec2 to = in.pointer_position();
     const engine::Vec2 from = to - in.pointer_delta();
-    // Points along the path no further apart than a token's half width.
+    // Hit tests only where the finger passes near a token: a finger scrolling the recipe list
+    // or pressing a button far from every token costs nothing.
+    const engine::Rect path{std::min(from.x, to.x), std::min(from.y, to.y), std::abs(to.x - from.x),
+                            std::abs(to.y - from.y)};
+    bool near = false;
+    for (const auto& child : object().children()) {
+        const auto* token = child->get<TapRyouri>();
+        if (!token || token->Taken() || !child->active_in_hierarchy()) continue;
+        const engine::Rect r = ui::rect_of(*child).world_bounds();
+        near = near || (r.x <= path.x + path.w && path.x <= r.x + r.w && r.y <= path.y + path.h &&
+                        path.y <= r.y + r.h);
+    }
+    if (!near) return;
+    // Points along the path no further apart than a token's half width, each tested against
+    // the canvases as they stand this frame (listed once for the whole path).
     const float step = TapRyouri::Tani / 4;
     const int points = 1 + static_cast<int>(std::ceil((to - from).length() / step));
-    const ui::EventSystem& events = ui::EventSystem::of(engine());
+    const std::vector<ui::CanvasEntry> canvases = ui::collect_canvases(engine(), false);
     std::vector<TapRyouri*> taken;
     for (int i = 0; i < points; ++i) {
         const float t = points > 1 ? static_cast<float>(i) / static_cast<float>(points - 1) : 1;
         const engine::Vec2 p{from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t};
         // Topmost first: tokens lying on one another are all under the finger; anything else
         // covers what lies beneath it.
-        for (ui::Graphic* g : events.raycast_all(p)) {
-            GameObject& o = g->object();
-            TapRyouri* token = o.parent() == &object() ? o.get<TapRyouri>() : nullptr;
-            if (!token) break;
-            if (std::find(taken.begin(), taken.end(), token) == taken.end()) taken.push_back(token);
+        bool covered = false;
+        for (auto c = canvases.rbegin(); c != canvases.rend() && !covered; ++c) {
+            for (auto g = c->graphics.rbegin(); g != c->graphics.rend(); ++g) {
+                if (!g->blocks || !g->graphic->raycast_target) continue;
+                if (g->clip && !g->clip->contains(p)) continue;
+                if (!g->graphic->hit(g->matrix.inverse().apply(p))) continue;
+                GameObject& o = g->graphic->object();
+                TapRyouri* token = o.parent() == &object() ? o.get<TapRyouri>() : nullptr;
+                if (!token) {
+                    covered = true;
+                    break;
+                }
+                if (std::find(taken.begin(), taken.end(), token) == taken.end())
+                    taken.push_back(token);
+            }
         }
     }
     for (TapRyouri* token : taken) token->Ryouri_Tap();

@@ -305,8 +305,10 @@ std::vector<SpriteSource> build_table() {
             {svg("shop/book.svg", style)});
     }
     // The equipment idle, then at work in two steps ("_Tyouri1_0", "_Tyouri1_1": steam, the
-    // oven's glow, cold on the refrigerator, bits flying off the board) and done ("_Tyouri2":
-    // the sparkles of a finished batch). The steam lies lower over the low frying pans.
+    // oven's glow, cold on the refrigerator, bits flying off the board) and done ("_Tyouri2_0",
+    // "_Tyouri2_1": the sparkles of a finished batch). The steam lies lower over the low frying
+    // pans. The kitchen shows them at 136 pixels, and draws them so.
+    const int kWork = 136;
     const std::array<const char*, 8> work = {"cup",   "chop",  "heat",  "spout",
                                              "steam", "steam", "steam", "frost"};
     for (size_t n = 0; n < kKigu.size(); ++n) {
@@ -321,11 +323,11 @@ std::vector<SpriteSource> build_table() {
         };
         add(name, "kigu_all", 160, 160, {kigu});
         for (int step = 0; step < 2; ++step) {
-            add(name + "_Tyouri1_" + std::to_string(step), "kigu_all", 160, 160,
+            add(name + "_Tyouri1_" + std::to_string(step), "kigu_all", kWork, kWork,
                 {kigu, effect(work[n] + std::to_string(step))});
         }
         for (int step = 0; step < 2; ++step) {
-            add(name + "_Tyouri2_" + std::to_string(step), "kigu_all", 160, 160,
+            add(name + "_Tyouri2_" + std::to_string(step), "kigu_all", kWork, kWork,
                 {kigu, effect("kansei" + std::to_string(step))});
         }
     }

@@ -8,7 +8,6 @@
 #include "game/kitchen/Conpleet.hpp"
 #include "game/kitchen/CookMainManagaer.hpp"
 #include "game/kitchen/CookRules.hpp"
-#include "game/kitchen/CookingTime.hpp"
 #include "game/kitchen/RyouriItemTableView.hpp"
 #include "game/state/AudioManager.hpp"
 #include "game/state/DateManager.hpp"

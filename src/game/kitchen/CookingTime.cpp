@@ -1,11 +1,9 @@
 #include "game/kitchen/CookingTime.hpp"
 
-#include <algorithm>
 #include <cstddef>
 
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
-#include "game/catalogue/DateLoad.hpp"
 #include "game/guide/CharManager.hpp"
 #include "game/kitchen/BtnKiguManager.hpp"
 #include "game/kitchen/CookRules.hpp"
@@ -185,7 +183,15 @@ void CookingTime::ryouri_Put(int nam) {
 }
 
 void CookingTime::ryouri_Put_kako(int nam) {
-    ryouri_Set(nam, slot(D::Kigu_Ryouri_Cnt, nam), false);
+    // Only the portions no token shows yet, so that refreshing a slot again adds none.
+    int shown = 0;
+    if (engine::GameObject* node = _ryouriPut.get()) {
+        for (const auto& child : node->children()) {
+            const auto* token = child->get<TapRyouri>();
+            shown += token && token->_kigu == nam && !child->destroyed() ? 1 : 0;
+        }
+    }
+    ryouri_Set(nam, slot(D::Kigu_Ryouri_Cnt, nam) - shown, false);
 }
 
 void CookingTime::ryouri_Set(int nam, int n, bool move) {

@@ -5,7 +5,6 @@
 #include <span>
 #include <string>
 
-#include "engine/log.hpp"
 #include "engine/ui/blocker.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"

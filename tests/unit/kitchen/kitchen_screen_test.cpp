@@ -219,6 +219,9 @@ TEST_F(Kitchen, LeavingWhileTheTokensPopOutLosesNoPortion) {
     EXPECT_EQ(tokens(0).size(), 8u);
     EXPECT_EQ(tokens(1).size(), 7u);
     EXPECT_EQ(D::Kigu_Jyoutai[1], 2);
+    // Refreshing the slots again shows no portion twice.
+    cook().syoki();
+    EXPECT_EQ(tokens(1).size(), 7u);
 }
 
 TEST_F(Kitchen, AStartThatIsNoMomentStartsTheCookingAgainFromNow) {

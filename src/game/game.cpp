@@ -6,6 +6,7 @@
 #include "engine/audio/audio.hpp"
 #include "engine/http.hpp"
 #include "game/services/CreditMangaer.hpp"
+#include "game/kitchen/CookingTime.hpp"
 #include "game/shell/Scenes.hpp"
 #include "game/state/DateCommands.hpp"
 #include "game/state/DateManager.hpp"
@@ -13,6 +14,7 @@
 #include "game/state/Sounds.hpp"
 #include "game/ui/MySpriteManager.hpp"
 #include "game/ui/SpriteSheets.hpp"
+#include "game/ui/TableViewCommands.hpp"
 
 namespace whisk {
 namespace {
@@ -47,6 +49,8 @@ void install(engine::App& app, const std::string& settings_file) {
     // The pictures of the first scenes are drawn while the logo shows.
     shell.sheets->prefetch({"Title", "Bood", "UI", "Story", "Wall-01", "Floor-01", "Rug-01",
                             "Door_Close-01", "NekoDoor_Cloce-01", "CatTumetogi-01", "Town"});
+    // The kitchen's, so that it opens at once the first time.
+    shell.sheets->prefetch({"kigu_all", "Kitchen", "RyouriSprite", "ZairyouSprite"});
     // The window opens after the game is installed, with the café's mark as its icon.
     if (!headless) app.set_icon(render_sprite(*sprites_of_sheet("AppIcon").front()));
     Sounds::Syoki_Set(shell.clips);
@@ -55,6 +59,8 @@ void install(engine::App& app, const std::string& settings_file) {
 
     install_date_commands(app);
     Add_Script_Fields(Service_Script_Fields());
+    Add_Script_Fields(CookingTime::Script_Fields());
+    install_table_commands(app);
     // What the silent device of a headless run played and stopped since the last `sounds`.
     app.commands().add("sounds", [](engine::ScriptContext& ctx) {
         ctx.expect_args(0, 0, "sounds");

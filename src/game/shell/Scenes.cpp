@@ -10,6 +10,7 @@
 #include "game/services/Ad_Jisya_Manager.hpp"
 #include "game/services/CreditMangaer.hpp"
 #include "game/services/ReviewMangaer.hpp"
+#include "game/kitchen/CookManager.hpp"
 #include "game/shell/AndroidExit.hpp"
 #include "game/shell/FadeManager.hpp"
 #include "game/shell/GameMangaer.hpp"
@@ -43,6 +44,11 @@ void Camera_Put(engine::Engine& eng, const BuildContext& /*ctx*/) {
     camera.add<engine::Camera>();
 }
 
+// The dialogue box the game scene's screens talk through.
+void Dialogue_Put(engine::Engine& eng, const BuildContext& /*ctx*/) {
+    CharBox_Put(eng);
+}
+
 }  // namespace
 
 void register_scenes(engine::Engine& eng, engine::Audio& audio, const engine::ClipBank& clips) {
@@ -63,10 +69,11 @@ void register_scenes(engine::Engine& eng, engine::Audio& audio, const engine::Cl
                       Camera_Put,
                       CafeRoom_Put,
                       Map_Put,
-                      [](engine::Engine& e, const BuildContext&) { CharBox_Put(e); },
                       AdJisya_Put,
                       Credit_Put,
                       Review_Put,
+                      Cook_Put,
+                      Dialogue_Put,
                       GameSave_Put,
                   });
     scene("Loding2", {Loding2_Put});
@@ -75,6 +82,7 @@ void register_scenes(engine::Engine& eng, engine::Audio& audio, const engine::Cl
     install_dialogs(eng);
     install_town(eng);
     install_credits(eng, ctx);
+    install_kitchen(eng);
 }
 
 }  // namespace whisk

@@ -308,12 +308,37 @@ std::vector<SpriteSource> build_table() {
         add("Sprite_Shop1_" + std::to_string(n), "Sprite_Shop1", 144, 160,
             {svg("shop/book.svg", style)});
     }
+    // The equipment idle, then at work in two steps ("_Tyouri1_0", "_Tyouri1_1": steam, the
+    // oven's glow, cold on the refrigerator, bits flying off the board) and done ("_Tyouri2_0",
+    // "_Tyouri2_1": the sparkles of a finished batch). The steam lies lower over the low frying
+    // pans. The kitchen shows them at 136 pixels, and draws them so.
+    const int kWork = 136;
+    const std::array<const char*, 8> work = {"cup",   "chop",  "heat",  "spout",
+                                             "steam", "steam", "steam", "frost"};
     for (size_t n = 0; n < kKigu.size(); ++n) {
         std::string style = show({kKigu[n]});
         if (n == 6) style += ".pan{fill:#c9794f}.pand{fill:#a85f3b}";
-        add("kigu_all_" + std::to_string(n), "kigu_all", 160, 160,
-            {svg("kitchen/equipment.svg", style)});
+        const std::string name = "kigu_all_" + std::to_string(n);
+        const ArtLayer kigu = svg("kitchen/equipment.svg", style);
+        auto effect = [&](const std::string& group) {
+            ArtLayer e = svg("kitchen/effects.svg", show({group.c_str()}));
+            if (kKigu[n] == std::string("pan")) e.y = 0.14f;
+            return e;
+        };
+        add(name, "kigu_all", 160, 160, {kigu});
+        for (int step = 0; step < 2; ++step) {
+            add(name + "_Tyouri1_" + std::to_string(step), "kigu_all", kWork, kWork,
+                {kigu, effect(work[n] + std::to_string(step))});
+        }
+        for (int step = 0; step < 2; ++step) {
+            add(name + "_Tyouri2_" + std::to_string(step), "kigu_all", kWork, kWork,
+                {kigu, effect("kansei" + std::to_string(step))});
+        }
     }
+    // The kitchen's small marks: the busy slot's timer and the cook dialog's answers.
+    add("Kigu_Stop", "Kitchen", 48, 48, {svg("kitchen/marks.svg", show({"stop"}))});
+    add("Mark_No", "Kitchen", 64, 64, {svg("kitchen/marks.svg", show({"no"}))});
+    add("Mark_Yes", "Kitchen", 64, 64, {svg("kitchen/marks.svg", show({"yes"}))});
 
     // The café interior, design 0 of each part.
     add("wall-01_0", "Wall-01", 720, 520, {svg("interior/wall.svg")}, 0.5f, 1.f);

@@ -58,6 +58,17 @@ class ViewController : public engine::Component {
 template <typename T>
 class TableViewController;
 
+// What every list shows of itself whatever its rows hold, so that tools (the runner's `row`) can
+// find the cell of a row and scroll to it as a finger would.
+class TableViewRows : public ViewController {
+  public:
+    virtual int RowCount() const = 0;
+    // The live cell showing data row `index`, or null when no cell shows it now.
+    virtual engine::GameObject* CellOfRow(int index) = 0;
+    // The row's top and bottom edges in content coordinates (y up, row 0's top at -padding.top).
+    virtual engine::Vec2 RowEdges(int index) = 0;
+};
+
 template <typename T>
 class TableViewCell : public ViewController, public engine::ui::PointerClickHandler {
   public:
@@ -109,7 +120,7 @@ class TableViewCell : public ViewController, public engine::ui::PointerClickHand
 };
 
 template <typename T>
-class TableViewController : public ViewController {
+class TableViewController : public TableViewRows {
   public:
     using Cell = TableViewCell<T>;
 
@@ -145,7 +156,20 @@ class TableViewController : public ViewController {
     // A cell of this list was pressed; the row is tableData[cell.DataIndex].
     virtual void OnPressCell(Cell& /*cell*/) {}
 
-    int RowCount() const { return static_cast<int>(tableData.size()); }
+    int RowCount() const override { return static_cast<int>(tableData.size()); }
+
+    engine::GameObject* CellOfRow(int index) override {
+        for (Cell* c : cells) {
+            if (c->DataIndex == index && c->object().active_self()) return &c->object();
+        }
+        return nullptr;
+    }
+
+    engine::Vec2 RowEdges(int index) override {
+        float top = -static_cast<float>(padding.top);
+        for (int i = 0; i < index; ++i) top -= CellHeightAtIndex(i) + spacingHeight;
+        return {top, top - CellHeightAtIndex(index)};
+    }
 
   protected:
     // The creation hook; concrete lists run this first.

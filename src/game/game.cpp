@@ -4,6 +4,7 @@
 
 #include "engine/app.hpp"
 #include "engine/audio/audio.hpp"
+#include "game/guide/CharManager.hpp"
 #include "game/shell/Scenes.hpp"
 #include "game/state/DateCommands.hpp"
 #include "game/state/DateManager.hpp"
@@ -54,6 +55,13 @@ void install(engine::App& app, const std::string& settings_file) {
         ctx.expect_args(0, 0, "sounds");
         for (const auto& e : ctx.engine.system<Shell>()->audio.take_events()) {
             ctx.print("sound " + to_string(e));
+        }
+    });
+    // The dialogue scripts asked of the box since the last `dialogues`, and those it dropped.
+    app.commands().add("dialogues", [](engine::ScriptContext& ctx) {
+        ctx.expect_args(0, 0, "dialogues");
+        for (const CharManager::Request& r : CharManager::Take_Requests()) {
+            ctx.print("dialogue " + std::to_string(r.nam) + (r.taken ? "" : " dropped"));
         }
     });
 }

@@ -4,6 +4,7 @@
 
 #include "engine/app.hpp"
 #include "engine/audio/audio.hpp"
+#include "game/cafe/CafeTimeManger.hpp"
 #include "game/guide/CharManager.hpp"
 #include "game/shell/Scenes.hpp"
 #include "game/state/DateCommands.hpp"
@@ -50,6 +51,12 @@ void install(engine::App& app, const std::string& settings_file) {
     register_scenes(app.engine(), shell.audio, shell.clips);
 
     install_date_commands(app);
+    // The café floor's seats and slots, for `get` and `set`; the fields are the run's, so they
+    // are shown once however many apps a test makes.
+    [[maybe_unused]] static const bool floor_shown = [] {
+        Add_Script_Fields(CafeTimeManger::Script_Fields());
+        return true;
+    }();
     // What the silent device of a headless run played and stopped since the last `sounds`.
     app.commands().add("sounds", [](engine::ScriptContext& ctx) {
         ctx.expect_args(0, 0, "sounds");

@@ -5,11 +5,12 @@
 #include <vector>
 
 #include "engine/gfx/camera.hpp"
-#include "game/cafe/CafeRoom.hpp"
+#include "game/cafe/CafeManager.hpp"
+#include "game/guide/CharManager.hpp"
+#include "game/screens/MenuRyouri.hpp"
 #include "game/shell/AndroidExit.hpp"
 #include "game/shell/FadeManager.hpp"
 #include "game/shell/GameMangaer.hpp"
-#include "game/shell/GameSave.hpp"
 #include "game/shell/LodingManager.hpp"
 #include "game/shell/LogoMangaer.hpp"
 #include "game/shell/TitleManager.hpp"
@@ -38,6 +39,11 @@ void Camera_Put(engine::Engine& eng, const BuildContext& /*ctx*/) {
     camera.add<engine::Camera>();
 }
 
+// The scene's one dialogue box.
+void Dialogue_Put(engine::Engine& eng, const BuildContext& /*ctx*/) {
+    CharBox_Put(eng);
+}
+
 }  // namespace
 
 void register_scenes(engine::Engine& eng, engine::Audio& audio, const engine::ClipBank& clips) {
@@ -56,13 +62,15 @@ void register_scenes(engine::Engine& eng, engine::Audio& audio, const engine::Cl
     scene("Story", {Story_Put});
     scene("Game", {
                       Camera_Put,
-                      CafeRoom_Put,
-                      GameSave_Put,
+                      Cafe_Put,
+                      MenuRyouri_Put,
+                      Dialogue_Put,
                   });
     scene("Loding2", {Loding2_Put});
 
     // The templates that screens build their content from when they open.
     install_dialogs(eng);
+    install_cafe(eng, ctx);
 }
 
 }  // namespace whisk

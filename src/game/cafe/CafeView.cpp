@@ -157,7 +157,9 @@ std::shared_ptr<GameObject> canvas_template(const BuildContext& ctx) {
         const Vec2 feet = Floor_To_Screen(floor_point(kSeats[at(s)]));
         GameObject& area = ui::create(*root, "Drop" + std::to_string(s), {150, 230},
                                       {feet.x - 360, feet.y - 640 + 110});
-        area.add<ui::Image>().color = {1, 1, 1, 0};
+        ui::Image& take = area.add<ui::Image>();
+        take.color = {1, 1, 1, 0};
+        take.raycast_target = false;  // until a dish is dragged
         area.add<Ryouri_Droppable>()._seki_nam = s;
     }
 

@@ -225,9 +225,9 @@ std::shared_ptr<GameObject> kyaku_template(int kind) {
         anim->add_clip(n, engine::AnimationClip::pose(sit));
     for (int n : {0, 7, 18}) anim->add_clip(n, engine::AnimationClip::pose(walk));
     anim->add_clip(6, engine::AnimationClip::sequence({eat, sit}, 3));
-    anim->add_clip(8, engine::AnimationClip::pose(play));
-    anim->add_clip(9, engine::AnimationClip::sequence({play, walk}, 2));
-    anim->add_clip(10, engine::AnimationClip::sequence({play, sit}, 3));
+    // Playing, kneeling by the cat; now and then standing up to wave the toy.
+    for (int n : {8, 9}) anim->add_clip(n, engine::AnimationClip::pose(play));
+    anim->add_clip(10, engine::AnimationClip::sequence({play, play, walk}, 2));
     anim->set_integer("Ugoki", 7);
     if (auto* r = body.get<engine::SpriteRenderer>()) r->set_sprite(walk);
     kyaku._animator = anim;

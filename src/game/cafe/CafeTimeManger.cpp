@@ -277,11 +277,11 @@ void CafeTimeManger::kyaku_Move(float dt) {
                         Suzune_Goto = s;
                         credit_cafe(CafePoint_Chk_Menyu(s, 2));
                     } else {
-                        k_menu_syoki(s);
+                        K_Menu(s).clear();
                         Kyaku_ugoki(s, 19);
                     }
                 } else {
-                    k_menu_syoki(s);
+                    K_Menu(s).clear();
                     Kyaku_ugoki(s, 16);
                 }
                 break;

@@ -163,6 +163,14 @@ std::shared_ptr<GameObject> canvas_template(const BuildContext& ctx) {
         area.add<Ryouri_Droppable>()._seki_nam = s;
     }
 
+    // The closed sign hangs over the entrance, under the bubbles.
+    GameObject& sign_layer = layout::Stretched(*root, "CafeUIManger");
+    CafeUIManger& manager = sign_layer.add<CafeUIManger>();
+    GameObject& sign = ui::create(sign_layer, "Btn_Close", {200, 156}, {0, 340});
+    layout::Picture(sign, "UI", "Cafe_Cloze", true);
+    layout::Button(sign, ctx, sign_layer, "Btn_Close");
+    manager._btn_Close = sign.ref();
+
     // The bubbles stand over the customers' heads.
     GameObject& bubbles = layout::Stretched(*root, "MenuTyumonMangaer");
     MenuTyumonMangaer& orders = bubbles.add<MenuTyumonMangaer>();
@@ -182,13 +190,6 @@ std::shared_ptr<GameObject> canvas_template(const BuildContext& ctx) {
         speech._hukiObj[at(s)] = bubble.ref();
     }
 
-    // The closed sign hangs in the middle of the floor.
-    GameObject& sign_layer = layout::Stretched(*root, "CafeUIManger");
-    CafeUIManger& manager = sign_layer.add<CafeUIManger>();
-    GameObject& sign = ui::create(sign_layer, "Btn_Close", {252, 196}, {0, -120});
-    layout::Picture(sign, "UI", "Cafe_Cloze", true);
-    layout::Button(sign, ctx, sign_layer, "Btn_Close");
-    manager._btn_Close = sign.ref();
     return root;
 }
 

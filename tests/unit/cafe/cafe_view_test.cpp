@@ -353,4 +353,25 @@ TEST_F(CafeView, AReloadOfTheGameSceneForgetsTheOrdersOfTheCustomersThatWereInsi
     EXPECT_EQ(clock().ryouri_list({kWaffle}), kWaffle);
 }
 
+TEST_F(CafeView, TheGameSceneSavesOnceAtEachPauseResumeAndQuitWithWhatServedCustomersOwe) {
+    open();
+    D::MoneyPoint = 1000;
+    clock()._money_kari[2] = 400;
+    auto flushes = [&] {
+        int n = 0;
+        for (const auto& e : game.store().events())
+            n += e.kind == engine::MemoryStore::Event::Kind::Flush ? 1 : 0;
+        return n;
+    };
+    for (int step = 0; step < 3; ++step) {
+        game.store().clear_events();
+        if (step == 0) eng().notify_pause(true);
+        if (step == 1) eng().notify_pause(false);
+        if (step == 2) eng().notify_quit();
+        EXPECT_EQ(flushes(), 1) << step;
+        EXPECT_EQ(game.store().flushed().at("moneyPoint"), engine::StoreValue(1400)) << step;
+    }
+    EXPECT_EQ(D::MoneyPoint, 1000);
+}
+
 }  // namespace

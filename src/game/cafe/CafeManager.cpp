@@ -12,6 +12,7 @@ namespace whisk {
 using D = DateManager;
 
 CafeManager::CafeManager() {
+    expose("_cafeObj_Open", &CafeManager::_cafeObj_Open);
     answer("Main_Open", &CafeManager::Main_Open);
     answer("Main_Close", &CafeManager::Main_Close);
 }

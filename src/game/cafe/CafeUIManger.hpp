@@ -20,7 +20,10 @@ class CafeUIManger : public engine::Component {
     engine::Ref<CharManager> _charManager;
     bool _closedBtn = false;  // the sign was raised because the floor emptied
 
-    CafeUIManger() { answer("Btn_Close", &CafeUIManger::Btn_Close); }
+    CafeUIManger() {
+        answer("Btn_Close", &CafeUIManger::Btn_Close);
+        expose("_closedBtn", &CafeUIManger::_closedBtn);
+    }
     void Btn_Close();
 
   protected:

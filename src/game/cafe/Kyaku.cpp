@@ -53,6 +53,7 @@ Kyaku::Kyaku() {
     answer("Tap_Obj", &Kyaku::Tap_Obj);
     expose("_myNamber", &Kyaku::_myNamber);
     expose("_oldUgoki", &Kyaku::_oldUgoki);
+    expose("_speed", &Kyaku::_speed);
 }
 
 void Kyaku::Set_MyNamber(int nam, const std::vector<engine::Vec3>& target, CharPutManager& put) {
@@ -382,6 +383,12 @@ void Kyaku::coin(const std::string& templ, int amount, const char* op, float dz)
 }
 
 // ---- cats ----
+
+Cat::Cat() {
+    expose("_myNamber", &Cat::_myNamber);
+    expose("_oldUgoki", &Cat::_oldUgoki);
+    expose("_speed", &Cat::_speed);
+}
 
 void Cat::Syoki_Set(int nam, const std::vector<engine::Vec3>& target, CharPutManager& put) {
     _myNamber = nam;

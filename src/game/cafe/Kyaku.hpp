@@ -88,6 +88,8 @@ class Cat : public engine::Component {
     engine::Ref<CafeTimeManger> _cafeTimeManger;
     engine::Ref<CharPutManager> _charPutManager;
 
+    Cat();
+
     void Syoki_Set(int nam, const std::vector<engine::Vec3>& target, CharPutManager& put);
     void syoki();
     void move_cat();

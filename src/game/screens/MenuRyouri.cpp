@@ -41,6 +41,10 @@ engine::Sprite dish_picture(int dish) {
 MenuRyouri::MenuRyouri() {
     expose("_ryouri_nam", &MenuRyouri::_ryouri_nam);
     expose("_ryouri_cnt", &MenuRyouri::_ryouri_cnt);
+    expose("_PosX", &MenuRyouri::_PosX);
+    expose("_PosY", &MenuRyouri::_PosY);
+    expose("_Width", &MenuRyouri::_Width);
+    expose("_padding_Width", &MenuRyouri::_padding_Width);
     answer("Syoki_Set", &MenuRyouri::Syoki_Set);
     answer("Desk_Riset_Set", &MenuRyouri::Desk_Riset_Set);
     answer("Desk_Cnt_Riset", &MenuRyouri::Desk_Cnt_Riset);

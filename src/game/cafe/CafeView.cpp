@@ -19,7 +19,6 @@
 #include "game/ui/Palette.hpp"
 #include "game/ui/Raycast2DObject.hpp"
 #include "game/ui/SpriteLayer.hpp"
-#include "game/ui/SpriteSources.hpp"
 #include "game/ui/UiDialogs.hpp"
 
 namespace whisk::cafe_view {

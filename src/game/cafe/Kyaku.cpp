@@ -7,7 +7,6 @@
 #include "engine/gfx/sprite_renderer.hpp"
 #include "engine/tween/tween.hpp"
 #include "game/cafe/CafeTimeManger.hpp"
-#include "game/cafe/CafeView.hpp"
 #include "game/cafe/CharPutManager.hpp"
 #include "game/cafe/MenuTyumon.hpp"
 #include "game/screens/MenuRyouri.hpp"

@@ -197,6 +197,22 @@ TEST_F(CafeView, AHandServeDropsOneCoinForItsPoints) {
     EXPECT_EQ(coins("Cafe_Coin"), 1);
 }
 
+TEST_F(CafeView, NothingEarnedDropsNoCoin) {
+    constexpr int kOmurice = 20;  // on the menu, but never developed: no stars, worth nothing
+    D::Ryouri_Cnt[kWaffle] = 0;
+    D::Ryouri_Cnt[kOmurice] = 3;
+    D::Kaihatu_Ryouri[kOmurice] = 0;
+    D::N_Seki = {-1, -1, -1, -1};
+    open();
+    waiting(0, {kOmurice});
+    serve_by_tap(kOmurice, 0);
+    game.seconds(15);
+    EXPECT_EQ(T::K_Seki[0], -1);  // served, ate, paid nothing, found no cat and left
+    EXPECT_EQ(D::MoneyPoint, 0);
+    EXPECT_EQ(D::CafePoint, 0);
+    EXPECT_EQ(coins("Cafe_Coin") + coins("Money_Coin"), 0);
+}
+
 TEST_F(CafeView, ACustomerFigureMadeMidVisitCatchesUpAndDropsNoCoinForWhatItMissed) {
     struct Case {
         int state, target;

@@ -42,8 +42,8 @@ constexpr std::array<Vec2, 6> kCatSpots{{{0.85f, 0.35f},
                                          {0.45f, -1.25f},
                                          {-0.45f, -3.3f},
                                          {-1.7f, 0.5f},
-                                         {-3.0f, -1.65f},
-                                         {3.0f, -1.65f}}};
+                                         {-2.65f, -1.65f},
+                                         {2.65f, -1.65f}}};
 constexpr float kBeside = 0.9f;  // from a cat to the customer playing with it
 constexpr Vec2 kCatDoor{2.95f, 0.95f};
 

@@ -15,5 +15,6 @@ inline constexpr int Tutorial = 40;     // the pointing overlay
 inline constexpr int Dialog = 50;       // message boxes and alerts
 inline constexpr int Screen_Fade = 60;  // the switcher's fade and its input blocker
 inline constexpr int Advert = 70;       // a full-screen advert
+inline constexpr int Ending = 100;      // the cover that leads to the ending story
 
 }  // namespace whisk::layer

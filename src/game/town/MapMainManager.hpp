@@ -14,6 +14,8 @@
 
 namespace whisk {
 
+class MenuManager;
+
 class MapMainManager : public engine::Component {
   public:
     static constexpr const char* Template = "MapMainManager";
@@ -28,6 +30,7 @@ class MapMainManager : public engine::Component {
     // Where the visiting cat's card game is played; the map shows it in place of itself.
     engine::ObjectRef _catGetMangaerObj;
     engine::ObjectRef _menuCanvas;             // the main menu's tab bar
+    engine::Ref<MenuManager> _menuManager;     // its marks follow what the map has seen
     std::array<engine::ObjectRef, 3> _newObj;  // the marks: 0 books, 1 interior, 2 equipment
     int _view = View_Map;
 

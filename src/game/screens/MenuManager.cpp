@@ -379,10 +379,11 @@ void Menu_Put(engine::Engine& eng, const BuildContext& /*ctx*/) {
         GameObject& tab = ui::create(panel, "Btn_Menu" + std::to_string(n), kTab, {x, 2});
         ui::Image& face = tab.add<ui::Image>(menu._menu_Off);
         tab.add<ui::Button>().bind(root, "Btn_Menu", n);
-        layout::Picture(ui::create(tab, "Icon", {60, 60}, {0, 14}), "UI",
+        layout::Picture(ui::create(tab, "Icon", {52, 52}, {0, 17}), "UI",
                         "Menu_Icon_" + std::to_string(n));
-        ui::Text& label = layout::Label(ui::create(tab, "Label", {kTab.x - 10, 26}, {0, -28}),
-                                        Language1::Gengo(58 + n), 19, palette::Cocoa, true);
+        // The face's lip is its bottom 15 pixels: the icon and the word sit above it.
+        ui::Text& label = layout::Label(ui::create(tab, "Label", {kTab.x - 26, 24}, {0, -21}),
+                                        Language1::Gengo(58 + n), 18, palette::Cocoa, true);
         label.best_fit = true;
         label.min_size = 12;
         GameObject& check = ui::create(tab, "Mark", {34, 34}, {kTab.x / 2 - 12, kTab.y / 2 - 10});

@@ -152,7 +152,8 @@ std::shared_ptr<GameObject> build_screen(const BuildContext& ctx) {
     auto& paper = root->add<ui::Image>();
     paper.color = engine::Color::rgb(palette::Cream);
 
-    GameObject& plate = ui::create(*root, "Title", {380, 88}, {0, 566});
+    // Below the score display along the top edge, which stays over every screen.
+    GameObject& plate = ui::create(*root, "Title", {380, 88}, {0, 486});
     plate
         .add<ui::Image>(PanelSprite({.width = 380,
                                      .height = 88,
@@ -165,10 +166,10 @@ std::shared_ptr<GameObject> build_screen(const BuildContext& ctx) {
                   palette::CreamLight, true);
 
     const int cw = 660, ch = 620;
-    ui::create(*root, "Shadow", {float(cw + 48), float(ch + 48)}, {0, 204})
+    ui::create(*root, "Shadow", {float(cw + 48), float(ch + 48)}, {0, 124})
         .add<ui::Image>(ShadowSprite(cw, ch, 28, 24))
         .raycast_target = false;
-    GameObject& card = ui::create(*root, "Card", {float(cw), float(ch)}, {0, 210});
+    GameObject& card = ui::create(*root, "Card", {float(cw), float(ch)}, {0, 130});
     card.add<ui::Image>(PanelSprite({.width = cw, .height = ch, .radius = 28})).raycast_target =
         false;
     line(card, "GameName", 250, "Whisker & Whisk", 46, palette::Cocoa, true);
@@ -199,19 +200,19 @@ std::shared_ptr<GameObject> build_screen(const BuildContext& ctx) {
     wide.fill = palette::WoodMid;
     wide.lip = palette::WoodDark;
     const Vec2 half{316, 86};
-    link_button<BtnReview>(*root, ctx, "BtnReview", "Btn_Review", half, {-166, -160}, strong,
+    link_button<BtnReview>(*root, ctx, "BtnReview", "Btn_Review", half, {-166, -240}, strong,
                            Language1::Gengo(109), palette::CreamLight);
-    link_button<BtnVorlinde>(*root, ctx, "BtnVorlinde", "Btn_Vorlinde", half, {166, -160}, strong,
+    link_button<BtnVorlinde>(*root, ctx, "BtnVorlinde", "Btn_Vorlinde", half, {166, -240}, strong,
                              Language1::Gengo(4), palette::CreamLight);
-    link_button<BtnSupport>(*root, ctx, "BtnSupport", "Btn_Support", half, {-166, -258}, soft,
+    link_button<BtnSupport>(*root, ctx, "BtnSupport", "Btn_Support", half, {-166, -338}, soft,
                             Language1::Gengo(113), palette::Cocoa);
-    link_button<BtnPrivacy>(*root, ctx, "BtnPrivacy", "Btn_Privacy", half, {166, -258}, soft,
+    link_button<BtnPrivacy>(*root, ctx, "BtnPrivacy", "Btn_Privacy", half, {166, -338}, soft,
                             Language1::Gengo(112), palette::Cocoa);
-    link_button<TweetSet>(*root, ctx, "BtnTweet", "BtnTweet", {648, 86}, {0, -356}, wide,
+    link_button<TweetSet>(*root, ctx, "BtnTweet", "BtnTweet", {648, 86}, {0, -436}, wide,
                           GameText::Gengo("Share_Button"), palette::CreamLight);
 
     // The confirmation floats over the card for a moment.
-    GameObject& message = ui::create(*root, "Share_Message", {560, 76}, {0, 210});
+    GameObject& message = ui::create(*root, "Share_Message", {560, 76}, {0, 130});
     message
         .add<ui::Image>(PanelSprite({.width = 560,
                                      .height = 76,

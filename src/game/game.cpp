@@ -53,6 +53,9 @@ void install(engine::App& app, const std::string& settings_file) {
                             "Door_Close-01", "NekoDoor_Cloce-01", "CatTumetogi-01", "Town"});
     // The kitchen's, so that it opens at once the first time.
     shell.sheets->prefetch({"kigu_all", "Kitchen", "RyouriSprite", "ZairyouSprite"});
+    // The rest of the caches the screen switcher fills when the game scene loads.
+    shell.sheets->prefetch({"OsaraSprite", "Chair-01", "Desk-01", "Door_Open-01",
+                            "NekoDoor_Open-01", "Sprite_Shop1", "cat_icon-01", "CatFood-01"});
     // The window opens after the game is installed, with the café's mark as its icon.
     if (!headless) app.set_icon(render_sprite(*sprites_of_sheet("AppIcon").front()));
     Sounds::Syoki_Set(shell.clips);

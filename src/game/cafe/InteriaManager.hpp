@@ -10,7 +10,6 @@
 #include "engine/gfx/sprite.hpp"
 #include "engine/gfx/sprite_renderer.hpp"
 #include "engine/object.hpp"
-#include "game/ui/MySpriteManager.hpp"
 
 namespace whisk {
 

@@ -24,6 +24,7 @@
 #include "game/catalogue/DateLoad.hpp"
 #include "game/catalogue/Language1.hpp"
 #include "game/state/DateManager.hpp"
+#include "support/finger.hpp"
 #include "support/shell_game.hpp"
 
 namespace {
@@ -279,6 +280,22 @@ TEST_F(Takings, ALevelGainedWhileAChainShowsWaitsForItAndLosesNoPopUp) {
     EXPECT_EQ(D::Neko_Map_Cnt, 1);
 }
 
+TEST_F(Takings, ATapSendsAPopUpAwayAtOnceAndTheChainGoesOn) {
+    D::CafeLevel = 7;
+    D::CafeLevel_Mae = 7;
+    D::CafePoint = 30;
+    open();
+    ASSERT_TRUE(game.until([&] { return get()._moveChk[GetMangaer::Level]; }, 1));
+    game.seconds(0.5f);  // in its place, with most of its stay to come
+    test_support::Finger finger(eng());
+    finger.tap(*eng().find("Get_Level"));
+    finger.tap(*eng().find("Get_Level"));  // a second tap while it goes
+    game.seconds(0.4f);
+    EXPECT_FALSE(get()._moveChk[GetMangaer::Level]);
+    EXPECT_TRUE(get()._moveChk[GetMangaer::Zairyou]);
+    EXPECT_EQ(popups(), (std::vector<std::string>{ingredient(4)}));
+}
+
 TEST_F(Takings, EachQueuedCatLevelUpShowsTheLevelItReached) {
     open();
     clock()._pool_cat_lvUP = {4, 4};
@@ -335,7 +352,7 @@ TEST_F(Takings, APaymentDropsTheCoinOfItsSize) {
     }
 }
 
-TEST_F(Takings, EarningsAwayComeWithPopUpsAndTheDisplayCatchesUpWhenTheCafeCloses) {
+TEST_F(Takings, EarningsAwayComeWithPopUpsAndTheDisplayFollowsTheStateAwayFromTheCafe) {
     D::CafeLevel = 20;
     D::CafeLevel_Mae = 20;
     D::Pool_Money = 1500;
@@ -352,6 +369,11 @@ TEST_F(Takings, EarningsAwayComeWithPopUpsAndTheDisplayCatchesUpWhenTheCafeClose
     D::MoneyPoint = 600;
     eng().find_component<whisk::CafeManager>()->Main_Close();
     EXPECT_EQ(score()._moneyPoint, 600);
+    // Earned on the floor while the player is elsewhere: no coin flies, the display follows.
+    clock().credit_money(250);
+    clock().credit_cafe(5);
+    EXPECT_EQ(score()._moneyPoint, 850);
+    EXPECT_EQ(score()._cafePoint, D::CafePoint);
 }
 
 TEST_F(Takings, TheEndingSavesEverythingAsItsCoverStartsAndTheFloorStandsStill) {

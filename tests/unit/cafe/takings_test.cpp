@@ -309,24 +309,24 @@ TEST_F(Takings, CoinsLeftAloneFlyToTheScoreAfterEightSecondsSilentlyAndATouchSen
     D::CafeLevel = 20;
     D::CafeLevel_Mae = 20;
     open();
-    GameObject& left = coin(3);
+    const engine::ObjectRef left = coin(3).ref();
     game.sounds();
     game.seconds(7.9f);
-    EXPECT_FALSE(left.get<whisk::ObjBounce>()->Flying());
+    EXPECT_FALSE(left->get<whisk::ObjBounce>()->Flying());
     game.seconds(0.2f);
-    EXPECT_TRUE(left.get<whisk::ObjBounce>()->Flying());
+    EXPECT_TRUE(left->get<whisk::ObjBounce>()->Flying());
     EXPECT_EQ(score()._cafePoint, 0);
     game.seconds(1.1f);
-    EXPECT_TRUE(left.destroyed());
+    EXPECT_FALSE(left);  // gone once it landed
     EXPECT_EQ(score()._cafePoint, 3);
     EXPECT_EQ(game.sounds(), (std::vector<std::string>{"play SE22"}));
 
-    GameObject& touched = coin(2);
+    const engine::ObjectRef touched = coin(2).ref();
     game.frames(2);
-    touched.send("Tap_Drag");
-    touched.send("Tap_Drag");  // held over it a second frame
+    touched->send("Tap_Drag");
+    touched->send("Tap_Drag");  // held over it a second frame
     game.seconds(1.1f);
-    EXPECT_TRUE(touched.destroyed());
+    EXPECT_FALSE(touched);
     EXPECT_EQ(score()._cafePoint, 5);
     EXPECT_EQ(game.sounds(), (std::vector<std::string>{"play SE14", "play SE22"}));
 }

@@ -262,6 +262,23 @@ TEST_F(Takings, ThreeLevelsAtOnceShowOneLevelAtATimeEachWithItsIngredients) {
     EXPECT_EQ(D::Kigu_Level[5], 0);
 }
 
+TEST_F(Takings, AChainCutShortByLeavingTheCafeGoesOnWhereItStoppedWhenTheCafeOpens) {
+    D::CafeLevel = 1;
+    D::CafeLevel_Mae = 1;
+    D::CafePoint = 0;
+    open();
+    coin(6);
+    ASSERT_TRUE(game.until([&] { return get()._moveChk[GetMangaer::Level]; }, 10));
+    auto& cafe = *eng().find_component<whisk::CafeManager>();
+    cafe.Main_Close();  // to another screen while 1 => 2 shows
+    game.frames(2);
+    EXPECT_FALSE(clock().Get_Busy());
+    cafe.Main_Open();
+    game.frames(1);
+    EXPECT_EQ(popups(), (std::vector<std::string>{ingredient(1), "4 2⇒3"}));
+    EXPECT_EQ(D::CafeLevel_Mae, 3);
+}
+
 TEST_F(Takings, ALevelGainedWhileAChainShowsWaitsForItAndLosesNoPopUp) {
     D::CafeLevel = 7;
     D::CafeLevel_Mae = 7;

@@ -6,6 +6,8 @@
 
 #include "engine/gfx/camera.hpp"
 #include "game/cafe/CafeManager.hpp"
+#include "game/cats/CatRoomManager.hpp"
+#include "game/cats/MapTimeMangaer.hpp"
 #include "game/guide/CharManager.hpp"
 #include "game/kitchen/CookManager.hpp"
 #include "game/screens/MenuRyouri.hpp"
@@ -69,7 +71,9 @@ void register_scenes(engine::Engine& eng, engine::Audio& audio, const engine::Cl
                       Camera_Put,
                       Cafe_Put,
                       MenuRyouri_Put,
+                      MapTime_Put,
                       Map_Put,
+                      CatRoom_Put,
                       AdJisya_Put,
                       Credit_Put,
                       Review_Put,
@@ -81,6 +85,7 @@ void register_scenes(engine::Engine& eng, engine::Audio& audio, const engine::Cl
     // The templates that screens build their content from when they open.
     install_dialogs(eng);
     install_town(eng);
+    install_cats(eng);
     install_credits(eng, ctx);
     install_kitchen(eng);
     install_cafe(eng, ctx);

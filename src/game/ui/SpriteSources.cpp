@@ -384,6 +384,14 @@ std::vector<SpriteSource> build_table() {
     }
     add("CatFood-01_10", "CatFood-01", kFood, kFood, {svg("cats/food_bowl.svg", show({"cover"}))});
 
+    // The break room's beds, their cushions in three colours.
+    const std::array<const char*, 3> cushions = {"", ".cush{fill:#a8d8c0}.cushd{fill:#7fb8b0}",
+                                                 ".cush{fill:#a9cbe8}.cushd{fill:#8fb3d9}"};
+    for (size_t k = 0; k < cushions.size(); ++k) {
+        add("Neko_Bed_" + std::to_string(k), "CatRoom", 150, 76,
+            {svg("cats/bed.svg", cushions[k])});
+    }
+
     // The shop demonstration list.
     const std::array<const char*, 6> drinks = {"💧", "🥤", "☕", "🧃", "🍺", "🍹"};
     const std::array<const char*, 6> fruits = {"🍒", "🍊", "🍎", "🍌", "🍇", "🍍"};

@@ -45,6 +45,7 @@ CatMapMangaer::CatMapMangaer() {
     answer("Btn_Cat", &CatMapMangaer::Btn_Cat);
     expose("_move", &CatMapMangaer::_move);
     expose("_catPut", &CatMapMangaer::_catPut);
+    expose("_icon", &CatMapMangaer::_icon);
 }
 
 void CatMapMangaer::Syoki_Set() {
@@ -100,6 +101,7 @@ void CatMapMangaer::image_set() {
             }
         }
     }
+    _icon = icon;
     if (_catImage) {
         _catImage->set_sprite(
             MySpriteSheetManager::Picture("cat_icon-01", "cat_icon-01_" + std::to_string(icon)));

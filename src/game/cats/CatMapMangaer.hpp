@@ -24,6 +24,7 @@ class CatMapMangaer : public engine::Component {
     engine::ObjectRef _mapMainManager;         // the live map, which opens the card game
     bool _move = false;                        // the icon follows the visit state
     bool _catPut = false;                      // a tap opens the card game
+    int _icon = 0;                             // the picture shown: "cat_icon-01_" and this number
 
     // Places the icon for the visit as it stands.
     void Syoki_Set();

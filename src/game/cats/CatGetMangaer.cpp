@@ -782,8 +782,8 @@ void panels(GameObject& root, CatGetMangaer& game) {
                 .line_width = 4,
                 .radius = 30,
                 .lip = 0xe99aa8});
-    auto& words = layout::Label(ui::create(get, "Text", {440, 130}, {0, 4}), Language1::Gengo(52),
-                                34, palette::Cocoa, true);
+    auto& words = layout::Label(ui::create(get, "Text", {470, 130}, {0, 4}), Language1::Gengo(52),
+                                30, palette::Cocoa, true);
     words.best_fit = true;
     words.min_size = 20;
     layout::Picture(ui::create(get, "HartL", {72, 72}, {-250, 10}), "UI", "Hart_2");
@@ -806,10 +806,8 @@ CatGetMangaer& CatGet_Put(GameObject& place, GameObject& map, CharManager* box,
     ground.color = {0.93f, 0.93f, 0.9f, 1};
     board(place, game);
 
+    // The cats' pictures carry their own shadows.
     GameObject& stand = ui::create(place, "CatStand", {0, 0}, {0, kStandY});
-    ui::create(stand, "Kage", {200, 40}, {0, 4})
-        .add<ui::Image>(ShadowSprite(170, 20, 10, 10))
-        .raycast_target = false;
     game._catStand = stand.ref();
     game._entry = {470, 0, -0.5f};
     game._centre = {0, 0, -0.5f};

@@ -54,6 +54,8 @@ void install(engine::App& app, const std::string& settings_file) {
                             "Door_Close-01", "NekoDoor_Cloce-01", "CatTumetogi-01", "Town"});
     // The kitchen's, so that it opens at once the first time.
     shell.sheets->prefetch({"kigu_all", "Kitchen", "RyouriSprite", "ZairyouSprite"});
+    // The cats', for the map's visitor, the card game and the cat room.
+    shell.sheets->prefetch({"Neko", "cat_icon-01", "CatFood-01", "CatRoom"});
     // The window opens after the game is installed, with the café's mark as its icon.
     if (!headless) app.set_icon(render_sprite(*sprites_of_sheet("AppIcon").front()));
     Sounds::Syoki_Set(shell.clips);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/engine.hpp"
+#include "engine/log.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/rect_transform.hpp"
@@ -16,6 +17,7 @@
 #include "game/state/AudioManager.hpp"
 #include "game/state/DateManager.hpp"
 #include "game/state/MyFunction.hpp"
+#include "game/state/WallTime.hpp"
 #include "game/ui/AlertView.hpp"
 #include "game/ui/Layout.hpp"
 #include "game/ui/MySpriteManager.hpp"
@@ -96,8 +98,11 @@ void Cat_Kakunin::Syoki(int cat_syu, bool chk) {
         if (const auto meal = MyFunction::Time_Parse(*stored)) {
             _old_time = *meal;
         } else {
-            // A stored meal time that is no moment is no wait.
-            stored->clear();
+            engine::log("cat ", cat_syu,
+                        ": the stored time of its meal is no moment; its wait "
+                        "starts now");
+            _old_time = engine().now_ticks();
+            *stored = WallTime::Stamp(_old_time);
         }
     }
     btn_chk();

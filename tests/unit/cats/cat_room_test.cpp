@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cats_game.hpp"
+#include "engine/log.hpp"
 #include "game/cafe/CafeTimeManger.hpp"
 #include "game/cats/CatMainMangaer.hpp"
 #include "game/cats/Cat_Kakunin.hpp"
@@ -140,6 +141,19 @@ TEST_F(CatRoomTest, AfterAMealTheCatWaitsTwentyMinutesOfGameTime) {
         EXPECT_EQ(D::Neko_Gohan_Time[2], "") << scale;
         d.Btn_Exit();
     }
+}
+
+TEST_F(CatRoomTest, AStoredMealTimeThatIsNoMomentStartsTheWaitNow) {
+    D::Neko_Tai_Cnt[2] = 10;
+    D::Neko_Gohan_Time[2] = "soon";
+    engine::take_log_lines();
+    Cat_Kakunin& d = details(2);
+    EXPECT_EQ(D::Neko_Gohan_Time[2], whisk::WallTime::Stamp(clock().now_ticks()));
+    EXPECT_FALSE(d._btn_gohan_chk);
+    EXPECT_EQ(engine::take_log_lines().size(), 1u);
+    clock().advance(1200.1);
+    game.frames(1);
+    EXPECT_TRUE(d._btn_gohan_chk);
 }
 
 TEST_F(CatRoomTest, ACatWithoutStaminaMayEatAtOnce) {

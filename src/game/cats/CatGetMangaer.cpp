@@ -340,7 +340,7 @@ void CatGetMangaer::nokori_cnt_set(bool chk) {
 }
 
 void CatGetMangaer::Btn_Card_Tap(int nam) {
-    if (!Card_Tap || nam < 0 || at(nam) >= _cards.size()) return;
+    if (!Card_Tap || _cat_Serect < 0 || nam < 0 || at(nam) >= _cards.size()) return;
     CatCard* card = _cards[at(nam)].get();
     // Only a card lying face down may be picked: one picked already (or turning) would make a
     // pair with itself.

@@ -339,6 +339,10 @@ std::vector<SpriteSource> build_table() {
     add("Kigu_Stop", "Kitchen", 48, 48, {svg("kitchen/marks.svg", show({"stop"}))});
     add("Mark_No", "Kitchen", 64, 64, {svg("kitchen/marks.svg", show({"no"}))});
     add("Mark_Yes", "Kitchen", 64, 64, {svg("kitchen/marks.svg", show({"yes"}))});
+    // The development screen's arrows, and its result banner, drawn at half the size it shows.
+    add("Kaihatu_Arrow_R", "Kitchen", 64, 64, {svg("kitchen/arrow.svg", show({"right"}))});
+    add("Kaihatu_Arrow_L", "Kitchen", 64, 64, {svg("kitchen/arrow.svg", show({"left"}))});
+    add("Kaihatu_Ribbon", "Kitchen", 280, 64, {svg("kitchen/ribbon.svg")});
 
     // The café interior, design 0 of each part.
     add("wall-01_0", "Wall-01", 720, 520, {svg("interior/wall.svg")}, 0.5f, 1.f);

@@ -7,6 +7,7 @@
 #include "engine/http.hpp"
 #include "game/services/CreditMangaer.hpp"
 #include "game/kitchen/CookingTime.hpp"
+#include "game/kitchen/KaihatuMainManager.hpp"
 #include "game/shell/Scenes.hpp"
 #include "game/state/DateCommands.hpp"
 #include "game/state/DateManager.hpp"
@@ -60,6 +61,7 @@ void install(engine::App& app, const std::string& settings_file) {
     install_date_commands(app);
     Add_Script_Fields(Service_Script_Fields());
     Add_Script_Fields(CookingTime::Script_Fields());
+    Add_Script_Fields(KaihatuMainManager::Script_Fields());
     install_table_commands(app);
     // What the silent device of a headless run played and stopped since the last `sounds`.
     app.commands().add("sounds", [](engine::ScriptContext& ctx) {

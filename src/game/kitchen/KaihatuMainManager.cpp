@@ -473,8 +473,10 @@ Result result(GameObject& root, std::string name, const std::string& op, GameObj
     particle._sayuuHaba = 340;
     // A shower for a new dish, a short drizzle for a failure.
     const bool shower = std::string_view(confetti) == kKamifubuki;
-    particle._syutugenSuu = shower ? 120 : 60;
+    particle._syutugenSuu = shower ? 150 : 60;
     particle._syutugenKankaku = shower ? 0.04f : 0.08f;
+    particle.mySclaeSmall = 0.6f;
+    particle.mySclaeBig = shower ? 1.2f : 1.0f;
     return {&o, &panel, &particle};
 }
 

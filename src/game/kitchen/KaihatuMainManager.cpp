@@ -96,9 +96,7 @@ void KaihatuMainManager::start() {
 }
 
 void KaihatuMainManager::list_Set() {
-    const int kigu = _kigu_All ? _kigu_All->Get_kiguNam() : 0;
-    _recipi_Set = _zairyouSerect ? recipe_attempt(kigu, _zairyouSerect->Get_serectZairyou())
-                                 : recipe_attempt(kigu, {});
+    _recipi_Set = recipe_attempt(_kigu_All->Get_kiguNam(), _zairyouSerect->Get_serectZairyou());
 }
 
 void KaihatuMainManager::Btn_Kaihatu_Start() {

@@ -174,6 +174,11 @@ TEST_F(Development, APressRecordsTheOutcomeAndThePanelAndTheAssistantShowIt) {
         EXPECT_FALSE(shown("ToumeiObj")) << c.what;
         EXPECT_FALSE(KaihatuMainManager::KaihatuBtn_onoff) << c.what;
         EXPECT_EQ(plates().Get_serectZairyou(), (std::vector<int>{-1, -1, -1, -1})) << c.what;
+        // The plates went into the equipment; they are back when the list opens again.
+        tap("Btn_Zairyou");
+        game.frames(1);
+        tap("Sara2");
+        EXPECT_EQ(plates()._serectSara, 2) << c.what;
         eng().find("CookManager")->send("Main_Close");
         game.frames(2);
     }

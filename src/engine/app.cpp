@@ -35,6 +35,7 @@ App::App(AppOptions options) : options_(std::move(options)) {
     save_ = store.get();
     engine_ = std::make_unique<Engine>(std::move(store), std::move(clock));
     if (options_.seed) engine_->random().seed(*options_.seed);
+    frame_noise_ = options_.seed.value_or(0);
     Device& device = engine_->device();
     device.set_language(options_.language.empty() ? Device::system_language() : options_.language);
     device.set_platform(options_.platform);
@@ -201,8 +202,16 @@ void App::handle_events() {
 
 void App::frame(float seconds) {
     if (window_) handle_events();
-    if (manual_clock_) manual_clock_->advance(seconds);
-    engine_->step(seconds);
+    float measured = seconds;
+    if (manual_clock_) {
+        manual_clock_->advance(seconds);
+        // A device's frames are never exactly alike, and the game draws some choices from their
+        // lengths; a headless run's frames are given, so their measured lengths vary by a few
+        // per cent around them, the same for the same seed.
+        frame_noise_ = frame_noise_ * 1664525u + 1013904223u;
+        measured = seconds * (0.97f + 0.06f * float(frame_noise_ >> 8) / float(1u << 24));
+    }
+    engine_->step(seconds, measured);
     engine_->input().end_frame();
     painter_.paint(*engine_, drawing_);
     if (auto captures = engine_->device().take_captures(); !captures.empty()) {

@@ -94,6 +94,7 @@ class App {
     bool text_input_ = false;
     bool sdl_ = false;
     bool quit_notified_ = false;
+    uint32_t frame_noise_ = 0;  // a headless run's frame lengths as measured (App::frame)
     bool screen_kept_awake_ = false;
 };
 

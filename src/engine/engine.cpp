@@ -52,10 +52,11 @@ Engine& Engine::current() {
 
 // ---- frames ----
 
-void Engine::step(float unscaled_delta) {
+void Engine::step(float unscaled_delta, float measured) {
     g_current = this;
     time_.unscaled_delta = unscaled_delta;
     time_.delta = unscaled_delta * time_.scale;
+    time_.measured = (measured < 0 ? unscaled_delta : measured) * time_.scale;
     time_.time += time_.delta;
     time_.unscaled_time += unscaled_delta;
     ++time_.frame;

@@ -35,6 +35,9 @@ struct Time {
     double time = 0;           // game time since start
     double unscaled_time = 0;
     uint64_t frame = 0;
+    // The frame's length as the device measured it, scaled: what the frame-duration draws read.
+    // A window's frames vary; a headless run's are given (see App::frame).
+    float measured = 0;
 };
 
 // Something that steps once a frame after the updates, such as the tween system.
@@ -59,7 +62,9 @@ class Engine {
     static Engine& current();
 
     // ---- frames ----
-    void step(float unscaled_delta);
+    // One frame of the given real length; `measured` is its length as the device saw it
+    // (the same when not given).
+    void step(float unscaled_delta, float measured = -1);
     const Time& time() const { return time_; }
     void set_time_scale(float s) { time_.scale = s < 0 ? 0 : s; }
 
@@ -116,7 +121,7 @@ class Engine {
     void set_clock(std::unique_ptr<WallClock> clock) { clock_ = std::move(clock); }
     Random& random() { return random_; }
     // The last frame's duration x 100,000,000 modulo n.
-    int frame_draw(int n) const { return Random::frame_draw(time_.delta, n); }
+    int frame_draw(int n) const { return Random::frame_draw(time_.measured, n); }
     Device& device() { return *device_; }
     void set_device(std::unique_ptr<Device> d) { device_ = std::move(d); }
     Input& input() { return input_; }

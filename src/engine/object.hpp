@@ -67,7 +67,7 @@ class ObjectRef {
 
 // A field that scripts read and set by name (the runner's `get OBJECT.FIELD`).
 using FieldRef = std::variant<int*, float*, bool*, std::string*, std::vector<int>*,
-                              std::vector<float>*, std::vector<std::string>*>;
+                              std::vector<float>*, std::vector<std::string>*, std::vector<bool>*>;
 
 // An operation sent by name to an object, as a control's binding.
 struct Binding {

@@ -5,9 +5,11 @@
 #include "engine/app.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/http.hpp"
-#include "game/services/CreditMangaer.hpp"
+#include "game/cafe/CafeTimeManger.hpp"
+#include "game/guide/CharManager.hpp"
 #include "game/kitchen/CookingTime.hpp"
 #include "game/kitchen/KaihatuMainManager.hpp"
+#include "game/services/CreditMangaer.hpp"
 #include "game/shell/Scenes.hpp"
 #include "game/state/DateCommands.hpp"
 #include "game/state/DateManager.hpp"
@@ -63,11 +65,24 @@ void install(engine::App& app, const std::string& settings_file) {
     Add_Script_Fields(CookingTime::Script_Fields());
     Add_Script_Fields(KaihatuMainManager::Script_Fields());
     install_table_commands(app);
+    // The café floor's seats and slots, for `get` and `set`; the fields are the run's, so they
+    // are shown once however many apps a test makes.
+    [[maybe_unused]] static const bool floor_shown = [] {
+        Add_Script_Fields(CafeTimeManger::Script_Fields());
+        return true;
+    }();
     // What the silent device of a headless run played and stopped since the last `sounds`.
     app.commands().add("sounds", [](engine::ScriptContext& ctx) {
         ctx.expect_args(0, 0, "sounds");
         for (const auto& e : ctx.engine.system<Shell>()->audio.take_events()) {
             ctx.print("sound " + to_string(e));
+        }
+    });
+    // The dialogue scripts asked of the box since the last `dialogues`, and those it dropped.
+    app.commands().add("dialogues", [](engine::ScriptContext& ctx) {
+        ctx.expect_args(0, 0, "dialogues");
+        for (const CharManager::Request& r : CharManager::Take_Requests()) {
+            ctx.print("dialogue " + std::to_string(r.nam) + (r.taken ? "" : " dropped"));
         }
     });
 }

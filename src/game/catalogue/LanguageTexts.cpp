@@ -69,8 +69,9 @@ std::vector<std::pair<std::string, std::string>> language_texts(int word) {
 }
 
 std::optional<std::string> language_lookup(std::string_view table, int row, int word) {
-    if (table == "Language1" && Language1::Table().has(row)) return Language1::Gengo(row, word);
-    if (table == "Language2" && Language2::Table().has(row)) return Language2::Gengo(row, word);
+    // A row outside the table reads as the game shows it there ("null?126").
+    if (table == "Language1") return Language1::Gengo(row, word);
+    if (table == "Language2") return Language2::Gengo(row, word);
     return std::nullopt;
 }
 

@@ -40,8 +40,8 @@ class LanguageTable {
 // ("Language1 17", text) for every label of both tables, in table and label order.
 std::vector<std::pair<std::string, std::string>> language_texts(int word);
 
-// The text of a row of "Language1" or "Language2"; nothing for another table name or a row
-// outside the table.
+// The text of a row of "Language1" or "Language2" as the game shows it, the "null?" marker for a
+// row outside the table; nothing for another table name.
 std::optional<std::string> language_lookup(std::string_view table, int row, int word);
 
 }  // namespace whisk

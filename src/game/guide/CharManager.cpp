@@ -58,11 +58,11 @@ int CharManager::Char_Serect(int speaker, int variant, engine::Random& random) {
 bool CharManager::Syoki_Set(int nam, engine::GameObject& caller, bool bood) {
     if (_serihu_Put) {
         _boodOut = bood;
-        return false;
+        return request(nam, false);
     }
     if (nam < 0 || static_cast<size_t>(nam) >= DateLoad::Char_All.size()) {
         engine::log("dialogue script ", nam, " does not exist");
-        return false;
+        return request(nam, false);
     }
     _serihu_Put = true;
     _bood.set_active(true);
@@ -100,7 +100,16 @@ bool CharManager::Syoki_Set(int nam, engine::GameObject& caller, bool bood) {
     if (_textController) _textController->Syoki_Set(std::move(lines));
     invoke(_speed, [this] { serifu_start(); });
     _boodOut = bood;
-    return true;
+    return request(nam, true);
+}
+
+bool CharManager::request(int nam, bool taken) {
+    requests_.push_back({nam, taken});
+    return taken;
+}
+
+std::vector<CharManager::Request> CharManager::Take_Requests() {
+    return std::exchange(requests_, {});
 }
 
 void CharManager::serifu_start() {

@@ -16,6 +16,7 @@
 // does not slide it in again; a request with it released slides it out at the end.
 #include <array>
 #include <string>
+#include <vector>
 
 #include "engine/engine.hpp"
 #include "engine/gfx/animator.hpp"
@@ -70,12 +71,23 @@ class CharManager : public engine::Component {
     void Char_toji();
     bool Get_boodOut() const { return _boodOut; }
 
+    // A request for a script, as Syoki_Set answered it.
+    struct Request {
+        int nam;
+        bool taken;  // false: dropped (the box was busy, or there is no such script)
+    };
+    // Every request made since the last call, in order, for the runner's `dialogues`.
+    static std::vector<Request> Take_Requests();
+
     // The portrait for a script's speaker (its position 0) and variant (position 1), 0-14, or
     // -1 for none. The assistant's default variant picks one of her first three at random.
     static int Char_Serect(int speaker, int variant, engine::Random& random);
 
   private:
     void name_put(const std::string& name);
+    bool request(int nam, bool taken);
+
+    static inline std::vector<Request> requests_;
 };
 
 // Builds the box, hidden, as a top-level canvas named "CharManager" (the component is on it)

@@ -5,16 +5,16 @@
 #include <vector>
 
 #include "engine/gfx/camera.hpp"
-#include "game/cafe/CafeRoom.hpp"
+#include "game/cafe/CafeManager.hpp"
 #include "game/guide/CharManager.hpp"
+#include "game/kitchen/CookManager.hpp"
+#include "game/screens/MenuRyouri.hpp"
 #include "game/services/Ad_Jisya_Manager.hpp"
 #include "game/services/CreditMangaer.hpp"
 #include "game/services/ReviewMangaer.hpp"
-#include "game/kitchen/CookManager.hpp"
 #include "game/shell/AndroidExit.hpp"
 #include "game/shell/FadeManager.hpp"
 #include "game/shell/GameMangaer.hpp"
-#include "game/shell/GameSave.hpp"
 #include "game/shell/LodingManager.hpp"
 #include "game/shell/LogoMangaer.hpp"
 #include "game/shell/TitleManager.hpp"
@@ -44,7 +44,7 @@ void Camera_Put(engine::Engine& eng, const BuildContext& /*ctx*/) {
     camera.add<engine::Camera>();
 }
 
-// The dialogue box the game scene's screens talk through.
+// The scene's one dialogue box.
 void Dialogue_Put(engine::Engine& eng, const BuildContext& /*ctx*/) {
     CharBox_Put(eng);
 }
@@ -67,14 +67,14 @@ void register_scenes(engine::Engine& eng, engine::Audio& audio, const engine::Cl
     scene("Story", {Story_Put});
     scene("Game", {
                       Camera_Put,
-                      CafeRoom_Put,
+                      Cafe_Put,
+                      MenuRyouri_Put,
                       Map_Put,
                       AdJisya_Put,
                       Credit_Put,
                       Review_Put,
                       Cook_Put,
                       Dialogue_Put,
-                      GameSave_Put,
                   });
     scene("Loding2", {Loding2_Put});
 
@@ -83,6 +83,7 @@ void register_scenes(engine::Engine& eng, engine::Audio& audio, const engine::Cl
     install_town(eng);
     install_credits(eng, ctx);
     install_kitchen(eng);
+    install_cafe(eng, ctx);
 }
 
 }  // namespace whisk

@@ -105,6 +105,7 @@ ShopItemTableViewController::ShopItemTableViewController() {
 
 void ShopItemTableViewController::start() {
     TableViewController::start();
+    _menuRyouri = engine().find_component<MenuRyouri>();
     Syokiset();
 }
 
@@ -145,6 +146,8 @@ void ShopItemTableViewController::OnPressCell(Cell& cell) {
 void ShopItemTableViewController::kounyu(const ShopItemData& item) {
     play("SE0");
     ShopRules::Kounyu(_shop, item);
+    const bool table = _shop == ShopRules::Shop_Interior && item.syu != ShopRules::Syu_DeskSet;
+    if (MenuRyouri* board = _menuRyouri.get(); board && table) board->Desk_Cnt_Riset();
     play("SE21");
     Syokiset();
 }

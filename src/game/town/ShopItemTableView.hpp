@@ -7,6 +7,7 @@
 #include "engine/object.hpp"
 #include "engine/ui/graphic.hpp"
 #include "engine/ui/text.hpp"
+#include "game/screens/MenuRyouri.hpp"
 #include "game/town/ShopRules.hpp"
 #include "game/ui/AlertView.hpp"
 #include "game/ui/TableView.hpp"
@@ -61,6 +62,8 @@ class ShopItemTableViewController : public TableViewController<ShopItemData> {
     // While the dialog of one tap is up (and until it is gone, at the end of the frame of its
     // button), further taps do nothing: one tap buys once.
     engine::Ref<MasegeAlertViewController> _dialog;
+    // The café's dish board, whose cells follow the serving tables bought here.
+    engine::Ref<MenuRyouri> _menuRyouri;
 };
 
 // The list of the shop under parent: the scroll view (named like its controller,

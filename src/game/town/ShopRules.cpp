@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "game/cafe/CafeTimeManger.hpp"
 #include "game/catalogue/DateLoad.hpp"
 #include "game/catalogue/Language1.hpp"
 #include "game/screens/FoodDrinkMangaer.hpp"
@@ -179,6 +180,9 @@ void ShopRules::Kounyu(int shop, const ShopItemData& item) {
             // Set i furnishes the café's seat i + 1 with the basic chair and desk.
             put(D::My_Chair, i + 1, 0);
             put(D::My_Desk, i + 1, 0);
+            // The seat takes customers at once.
+            if (static_cast<size_t>(i + 1) < CafeTimeManger::K_Seki.size())
+                CafeTimeManger::K_Seki[static_cast<size_t>(i + 1)] = -1;
         }
     } else if (shop == Shop_Kigu) {
         const int level = at(D::Kigu_Level, i);

@@ -3,9 +3,9 @@
 // the world, through the main camera, between the negative layers and the others.
 namespace whisk::layer {
 
-inline constexpr int Screen = 0;        // the kitchen, map, cat room and credits, over the café
-inline constexpr int Cafe_UI = 2;       // the café's own signs and panels
-inline constexpr int Dish_Board = 5;    // the serving tables along the bottom of the café
+inline constexpr int Cafe_UI = 1;       // the café's own signs, bubbles and panels
+inline constexpr int Dish_Board = 3;    // the serving tables along the bottom of the café
+inline constexpr int Screen = 5;        // the kitchen, map, cat room and credits, over the café
 inline constexpr int Score = 8;         // money and café level along the top
 inline constexpr int Menu = 10;         // the tab bar and the menu panel
 inline constexpr int Banner = 14;       // the advert banner and the own-title banner

@@ -539,6 +539,15 @@ std::vector<SpriteSource> build_table() {
         add("Map_Shop" + std::to_string(s + 1), "Town", 260, 250,
             {svg("town/shop_front.svg", std::string(fronts[s].second) + show({fronts[s].first}))});
     }
+    // The dish board: its counter, the serving tables for drinks and for food, the hourglass of a
+    // dish still cooking.
+    add("Menu_Bood", "UI", 720, 200, {svg("ui/dish_board.svg")});
+    add("Desk_Drink", "UI", 128, 72, {svg("ui/serving_table.svg")});
+    add("Desk_Food", "UI", 128, 72,
+        {svg("ui/serving_table.svg", ".cloth{fill:#f6dc8c}.clothd{fill:#e6c56c}")});
+    add("Sunadokei", "UI", 56, 64, {svg("ui/hourglass.svg")});
+    // The tail under the order and speech bubbles of the café, whose panels are drawn at size.
+    add("Hukidashi_Sippo", "UI", 32, 22, {svg("ui/bubble_tail.svg")});
     return t;
 }
 

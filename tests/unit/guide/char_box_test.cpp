@@ -257,6 +257,7 @@ TEST_F(Box, TheLastTapHidesTheBoxAndReportsTheEndOnceHalfASecondLater) {
 
 TEST_F(Box, ARequestWhileShowingIsDroppedAndSaysSo) {
     Caller& other = eng().create("Other").add<Caller>(*box);
+    CharManager::Take_Requests();
     ASSERT_TRUE(ask(1, false));
     game.seconds(0.2f);
     EXPECT_FALSE(box->Syoki_Set(33, other.object(), true));
@@ -271,6 +272,13 @@ TEST_F(Box, ARequestWhileShowingIsDroppedAndSaysSo) {
     // The dropped request's keep-board flag was taken over.
     EXPECT_TRUE(caller->ends[0].board_shown);
     EXPECT_TRUE(box->Syoki_Set(33, other.object(), false));
+    // Each request is recorded with the box's answer, for the runner's `dialogues`.
+    const auto requests = CharManager::Take_Requests();
+    ASSERT_EQ(requests.size(), 3u);
+    EXPECT_TRUE(requests[0].nam == 1 && requests[0].taken);
+    EXPECT_TRUE(requests[1].nam == 33 && !requests[1].taken);
+    EXPECT_TRUE(requests[2].nam == 33 && requests[2].taken);
+    EXPECT_TRUE(CharManager::Take_Requests().empty());
 }
 
 TEST_F(Box, AScriptNumberOutsideTheScriptsIsRefusedAndShowsNothing) {

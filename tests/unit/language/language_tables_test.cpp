@@ -418,9 +418,11 @@ TEST(LanguageTexts, LooksUpOneRow) {
     EXPECT_EQ(whisk::language_lookup("Language1", 17, 1), "$");
     EXPECT_EQ(whisk::language_lookup("Language2", 25, 0), "「シェフ！　探しましたよ！」");
     EXPECT_EQ(whisk::language_lookup("Language2", 0, 0), "");
-    EXPECT_EQ(whisk::language_lookup("Language1", 126, 0), std::nullopt);
-    EXPECT_EQ(whisk::language_lookup("Language1", 0, 0), std::nullopt);
-    EXPECT_EQ(whisk::language_lookup("Language2", 198, 0), std::nullopt);
+    // Outside a table, what the game shows there.
+    EXPECT_EQ(whisk::language_lookup("Language1", 126, 0), "null?126");
+    EXPECT_EQ(whisk::language_lookup("Language1", 0, 1), "null?0");
+    EXPECT_EQ(whisk::language_lookup("Language2", 198, 0),
+              "null?198Language2のGengoの部分の数字が追加されてない");
     EXPECT_EQ(whisk::language_lookup("Language3", 1, 0), std::nullopt);
 }
 

@@ -63,11 +63,13 @@ class Shown : public engine::Component {
     float _speed = 0.5f;
     std::string _name = "Luna";
     std::vector<float> _times{1.5f, 2};
+    std::vector<bool> _flags{false, true};
     Shown() {
         expose("_count", &Shown::_count);
         expose("_speed", &Shown::_speed);
         expose("_name", &Shown::_name);
         expose("_times", &Shown::_times);
+        expose("_flags", &Shown::_flags);
     }
     std::shared_ptr<engine::Component> clone() const override {
         return std::make_shared<Shown>(*this);
@@ -109,6 +111,10 @@ TEST_F(Commands, ReachesTheFieldsAManagerShowsAndASubsystemRegistered) {
     run("set Floor._name Mika");
     run("set Floor._times 3,4.25");
     run("set Shown_Seats 4");
+    run("set Floor._flags[0] true");
+    EXPECT_EQ(run("get Floor._flags"), "Floor._flags = true,true\n");
+    run("set Floor._flags 0,0,1");
+    EXPECT_EQ(shown._flags, (std::vector<bool>{false, false, true}));
     EXPECT_EQ(shown._name, "Mika");
     EXPECT_EQ(shown._times, (std::vector<float>{3, 4.25f}));
     EXPECT_EQ(run("get Shown_Seats"), "Shown_Seats = 4\n");

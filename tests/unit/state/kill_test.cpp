@@ -49,6 +49,8 @@ int loaded_generation() {
     bool same = true;
     for (const auto& f : DateManager::Saved_Fields()) {
         if (f.name == "Ver_save") continue;  // always loads as the current version
+        // The café clock saves these from its own state: its pools and the part-timer's moment.
+        if (f.name == "Pool_Money" || f.name == "Pool_Point" || f.name == "Baito_Time") continue;
         std::visit(
             [&](auto* p) {
                 using T = std::remove_pointer_t<decltype(p)>;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/engine.hpp"
+#include "game/cafe/CafeTimeManger.hpp"
 #include "game/catalogue/DateLoad.hpp"
 #include "game/catalogue/Language1.hpp"
 #include "game/state/DateManager.hpp"
@@ -154,12 +155,15 @@ TEST_F(Shops, NoServingTableIsOfferedOnceTheCafeHasFiveOfAKind) {
 }
 
 TEST_F(Shops, EachDeskSetFurnishesTheNextSeatAndPutsTheNextSetOnSale) {
+    whisk::CafeTimeManger::K_Seki.assign(4, -2);  // no chairs on the floor but the first
+    whisk::CafeTimeManger::K_Seki[0] = -1;
     ShopItemData set0 = ShopRules::Rows(kInterior)[0];
     ShopRules::Kounyu(kInterior, set0);
     EXPECT_EQ(DateManager::Interior_deskSet, (V{1, 0, -1}));
     EXPECT_EQ(DateManager::New_Interior_deskSet[1], 1);
     EXPECT_EQ(DateManager::My_Chair, (V{0, 0, -1, -1}));
     EXPECT_EQ(DateManager::My_Desk, (V{0, 0, -1, -1}));
+    EXPECT_EQ(whisk::CafeTimeManger::K_Seki[1], -1);  // takes customers at once
 
     ShopRules::Kounyu(kInterior, ShopRules::Rows(kInterior)[0]);
     ShopRules::Kounyu(kInterior, ShopRules::Rows(kInterior)[0]);

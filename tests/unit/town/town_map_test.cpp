@@ -169,6 +169,8 @@ TEST_F(Town, OneTapBuysOnce) {
     EXPECT_EQ(list.Dialog(), nullptr);
     EXPECT_EQ(DateManager::MoneyPoint, 500);
     EXPECT_EQ(DateManager::Desk_Food_Max, 2);
+    // The café's dish board has a cell for the new table.
+    EXPECT_EQ(game.eng().find_component<whisk::MenuRyouri>()->_objAll.size(), 4u);
     const std::vector<std::string> sounds = game.sounds();
     EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "play SE21"), 1);
 

@@ -1,0 +1,161 @@
+#pragma once
+// The café clock: four customer seats and four cat slots, stepped every frame of the game scene
+// whether or not the café view is shown. Each seat runs a customer through its visit (arrive,
+// sit, read the menu, order, wait, eat, pay, play with a cat, leave) and each slot a cat through
+// its day on the floor (rest at a spot, move to another, play with a customer, tire, leave for
+// the cat room). The figures of the café view (Kyaku, Cat) follow this state and report the end
+// of their walks; with the view down every walk ends by its fallback timer instead.
+//
+// The floor state is shared by every floor object and outlives a reload of the game scene within
+// a run; nothing of it is saved. A reload starts every seat free (or chairless) with no orders;
+// cats stay, as their slots are game state (DateManager::N_Seki).
+//
+// Timers count seconds of scaled game time. Amounts are credited by one rule (credit_cafe,
+// credit_money): into the game state's totals, or, while the player is elsewhere and the
+// part-timer works, into the pools that a pop-up will show on return.
+#include <array>
+#include <vector>
+
+#include "engine/object.hpp"
+#include "game/state/DateManager.hpp"
+
+namespace whisk {
+
+class CafeManager;
+class MenuRyouri;
+
+class CafeTimeManger : public engine::Component {
+  public:
+    static constexpr int Seats = 4;     // customer seats
+    static constexpr int Slots = 4;     // cat slots, the same as DateManager::N_Seki
+    static constexpr int Spots = 6;     // cat spots on the floor
+    static constexpr int States = 28;   // entries of the timer tables
+    static constexpr int Entrance = 0;  // waypoint of the entrance
+    static constexpr int Cat_Door = 19;
+
+    // ---- the floor state (shown to scripts under these names) ----
+    static inline int K_Seki_Cnt = Seats;
+    // Per seat: -2 no chair, -1 free, 0-3 the kind of the customer seated there.
+    static inline std::vector<int> K_Seki = std::vector<int>(Seats, -2);
+    static inline std::vector<int> K_Ugoki = std::vector<int>(Seats, 0);  // customer state 0-26
+    // Waypoint the customer walks to: 0 the entrance, 1-4 the seats, 7-12 beside the cat spots.
+    static inline std::vector<int> K_Target = std::vector<int>(Seats, 0);
+    // Dishes each seat has ordered and not yet been served, and those served to its table.
+    static inline std::vector<int> K_Menu0, K_Menu1, K_Menu2, K_Menu3;
+    static inline std::vector<int> T_Menu0, T_Menu1, T_Menu2, T_Menu3;
+    static inline std::vector<bool> Tap_Syudou = std::vector<bool>(Seats, false);  // by hand
+    static inline std::vector<int> Cat_Kyaku = std::vector<int>(Slots, -1);        // claiming seat
+    static inline std::vector<int> Kyaku_Cat = std::vector<int>(Seats, -1);        // claimed slot
+    static inline std::vector<int> N_Ugoki = std::vector<int>(Slots, 0);           // cat state 0-11
+    // The spot each slot's cat holds or walks to; -1 for a slot without a cat.
+    static inline std::vector<int> N_Target = std::vector<int>(Slots, -1);
+    static inline std::vector<int> Cat_ikisaki{13, 14, 15, 16, 17, 18};  // waypoint of each spot
+    // Facing of each figure: true faces right (the art faces left and is mirrored).
+    static inline std::vector<bool> Kyaku_muki{false, true, false, true};
+    static inline std::vector<bool> Cat_muki{false, true, false, true};
+    static inline int Suzune_Goto = -1;          // seat the part-timer is sent to
+    static inline bool Cafe_closed_btn = false;  // the café emptied while closed: the sign is due
+    static inline bool Get_Move_Chk = false;     // a reward pop-up shows: order waits stand still
+
+    // A seat's lists: 0, 1 and 2 name their own seat, any other number seat 3.
+    static std::vector<int>& K_Menu(int seat);
+    static std::vector<int>& T_Menu(int seat);
+
+    // The floor state and the game-state fields it is read with, for the runner's get and set.
+    static std::vector<DateManager::Field> Script_Fields();
+
+    // ---- the clock's own state ----
+    std::vector<float> _move_Max_kyaku;  // timer of each customer state
+    std::vector<float> _kyaku_Cnt = std::vector<float>(Seats, 0);
+    std::vector<float> _move_Max_cat;  // timer of each cat state
+    std::vector<float> _cat_Cnt = std::vector<float>(Slots, 0);
+    std::vector<int> _cat_ikisaki_hai{0, 1, 2, 3, 4, 5};  // spots, reshuffled at each choice
+    std::vector<bool> _cat_aki = std::vector<bool>(Spots, true);  // the spot is free
+    float _put_Max_kyaku = 1;                                     // seconds between two arrivals
+    float _put_Cnt_kyaku = 0;
+    float _tyumon_Max = 15;  // seconds a seated customer waits for its order
+    std::vector<int> _money_get = std::vector<int>(Seats, 0);       // just paid, for its coin
+    std::vector<int> _neko_cafePoint = std::vector<int>(Seats, 0);  // just earned from a cat
+    std::vector<int> _money_kari = std::vector<int>(Seats, 0);      // a served customer will pay
+    std::vector<int> _cafe_kari = std::vector<int>(Seats, 0);       // and give after eating
+    int _pool_money = 0;  // earned while the player was elsewhere and the part-timer worked
+    int _pool_cafe = 0;
+    std::vector<int> _pool_cat_lvUP;  // cats whose level-up pop-up is due
+
+    engine::Ref<CafeManager> _cafeManager;
+    engine::Ref<MenuRyouri> _menuRyouri;
+
+    CafeTimeManger();
+
+    // One frame of the floor: arrivals (or the emptying check while closed), then the seats,
+    // then the cat slots.
+    void Floor_Step(float dt);
+    void kyaku_Put(float dt);
+    void kya_Put_Chk();
+    void kyaku_Move(float dt);
+    void cat_move(float dt);
+
+    // A state and its timer from the table.
+    void Kyaku_ugoki(int seki, int nam);
+    void Cat_ugoki(int seki, int nam);
+    float Get_kyaku_Cnt(int nam) const;
+    float Get_Kyaku_Time(int basyo) const { return Get_kyaku_Cnt(basyo); }
+    float Get_tyumon_Max() const { return _tyumon_Max; }
+    // The café view is up.
+    bool View_Up() const;
+
+    // ---- orders and serving ----
+    // The seat's customer chooses its order from the dishes offered; false when it can't.
+    bool menuRistGet(int nam);
+    // A dish of the list with stock that no order reserves, drawn at random; -1 for none.
+    int ryouri_list(const std::vector<int>& desk);
+    // Serves the whole order from stock; false, using nothing, when a dish has run out.
+    bool menyu_tukue_set(int nam);
+    // Uses one unit of the dish's stock.
+    void Ryouri_Cnt_Chk(int ryo);
+    // What the seat's customer pays for its served dishes, tips included.
+    int ryouri_money(int nam) const;
+    // Café points of the seat's served dishes; coll 0 (completed by hand) adds the part-timer's
+    // bonus of one a dish.
+    int CafePoint_Chk_Menyu(int nam, int coll) const;
+    void k_menu_syoki(int nam);
+    void t_menu_syoki(int nam);
+
+    // ---- cats ----
+    void cat_Put();
+    // Chooses a free spot for the slot's cat; start_chk 1 keeps the spot held so far taken.
+    void cat_zahyou(int i, int start_chk);
+    // One play with the cat: its café points (of the level before a level-up), and the cat
+    // tires and counts towards its next level.
+    int point_neko(int cat_syu);
+    int CafePoint_Chk_Neko(int nam);
+    // The cat room seats a cat in the first free slot (-1 when none is free), or takes it out.
+    int Cat_Cafe_In(int cat);
+    void Cat_Cafe_Out(int cat);
+
+    // Every seat waiting for its order gets at least half the waiting time again.
+    void Kyaku_Bar();
+    // The save at a pause, a resume and the quit.
+    void save_end();
+
+    // ---- the crediting rule ----
+    void credit_cafe(int a);
+    void credit_money(int a);
+
+  protected:
+    void awake() override;
+    void start() override;
+    void update() override;
+    void on_application_pause(bool paused) override;
+    void on_application_quit() override;
+
+  private:
+    bool claimed(int seat) const;
+    bool cat_claim(int seat);
+    void cat_release(int seat);
+    // The slot's cat is gone: its spot is free and its claim dropped.
+    void slot_empty(int slot);
+    void cat_in_op(int cat) { Cat_Cafe_In(cat); }
+};
+
+}  // namespace whisk

@@ -1,0 +1,34 @@
+#pragma once
+// The closed sign of the café view. It hangs while the café is closed when the view is built, and
+// goes up again once the floor has emptied while closed. A tap on it opens the café when a dish
+// is offered and a cat is on the floor; otherwise the assistant says what is missing, dishes
+// first, then cats.
+#include "engine/object.hpp"
+
+namespace whisk {
+
+class CharManager;
+
+class CafeUIManger : public engine::Component {
+  public:
+    static constexpr int Serifu_No_Dish = 85;
+    static constexpr int Serifu_No_Cat = 84;
+    static constexpr int Serifu_Kitchen_Help = 79;  // the first time dishes are missing
+    static constexpr int Serifu_Cat_Help = 74;      // cats missing before the cat room is known
+
+    engine::ObjectRef _btn_Close;  // the sign, a button
+    engine::Ref<CharManager> _charManager;
+    bool _closedBtn = false;  // the sign was raised because the floor emptied
+
+    CafeUIManger() {
+        answer("Btn_Close", &CafeUIManger::Btn_Close);
+        expose("_closedBtn", &CafeUIManger::_closedBtn);
+    }
+    void Btn_Close();
+
+  protected:
+    void start() override;
+    void update() override;
+};
+
+}  // namespace whisk

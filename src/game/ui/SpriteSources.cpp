@@ -251,6 +251,8 @@ std::string person_style(int kind) {
 }
 
 // The assistant's eleven expressions: which face group each shows and which mouth goes with it.
+// The dialogue scripts ask for 5 with an exclamation, 6 with bad news, 8 with good news and 9 with
+// a second thought; 0 to 2 are her everyday faces.
 struct Expression {
     const char* face;
     const char* mouth;
@@ -260,12 +262,12 @@ constexpr std::array<Expression, 11> kExpressions = {{
     {"bright", "smile"},   // 1
     {"gentle", "smile"},   // 2
     {"wink", "smile"},     // 3
-    {"think", "flat"},     // 4
+    {"cross", "flat"},     // 4
     {"surprise", "o"},     // 5
     {"troubled", "flat"},  // 6
     {"sad", "flat"},       // 7
-    {"cross", "flat"},     // 8
-    {"delight", "smile"},  // 9
+    {"delight", "smile"},  // 8
+    {"think", "flat"},     // 9
     {"shy", "smile"},      // 10
 }};
 

@@ -9,6 +9,7 @@
 #include "game/cats/CatRoomManager.hpp"
 #include "game/guide/CharManager.hpp"
 #include "game/kitchen/CookingTime.hpp"
+#include "game/kitchen/KaihatuMainManager.hpp"
 #include "game/services/CreditMangaer.hpp"
 #include "game/shell/Scenes.hpp"
 #include "game/state/DateCommands.hpp"
@@ -65,6 +66,7 @@ void install(engine::App& app, const std::string& settings_file) {
     install_date_commands(app);
     Add_Script_Fields(Service_Script_Fields());
     Add_Script_Fields(CookingTime::Script_Fields());
+    Add_Script_Fields(KaihatuMainManager::Script_Fields());
     install_table_commands(app);
     // The café floor's seats and slots, for `get` and `set`; the fields are the run's, so they
     // are shown once however many apps a test makes.

@@ -251,6 +251,8 @@ std::string person_style(int kind) {
 }
 
 // The assistant's eleven expressions: which face group each shows and which mouth goes with it.
+// The dialogue scripts ask for 5 with an exclamation, 6 with bad news, 8 with good news and 9 with
+// a second thought; 0 to 2 are her everyday faces.
 struct Expression {
     const char* face;
     const char* mouth;
@@ -260,12 +262,12 @@ constexpr std::array<Expression, 11> kExpressions = {{
     {"bright", "smile"},   // 1
     {"gentle", "smile"},   // 2
     {"wink", "smile"},     // 3
-    {"think", "flat"},     // 4
+    {"cross", "flat"},     // 4
     {"surprise", "o"},     // 5
     {"troubled", "flat"},  // 6
     {"sad", "flat"},       // 7
-    {"cross", "flat"},     // 8
-    {"delight", "smile"},  // 9
+    {"delight", "smile"},  // 8
+    {"think", "flat"},     // 9
     {"shy", "smile"},      // 10
 }};
 
@@ -339,6 +341,10 @@ std::vector<SpriteSource> build_table() {
     add("Kigu_Stop", "Kitchen", 48, 48, {svg("kitchen/marks.svg", show({"stop"}))});
     add("Mark_No", "Kitchen", 64, 64, {svg("kitchen/marks.svg", show({"no"}))});
     add("Mark_Yes", "Kitchen", 64, 64, {svg("kitchen/marks.svg", show({"yes"}))});
+    // The development screen's arrows, and its result banner, drawn at half the size it shows.
+    add("Kaihatu_Arrow_R", "Kitchen", 64, 64, {svg("kitchen/arrow.svg", show({"right"}))});
+    add("Kaihatu_Arrow_L", "Kitchen", 64, 64, {svg("kitchen/arrow.svg", show({"left"}))});
+    add("Kaihatu_Ribbon", "Kitchen", 280, 64, {svg("kitchen/ribbon.svg")});
 
     // The café interior, design 0 of each part.
     add("wall-01_0", "Wall-01", 720, 520, {svg("interior/wall.svg")}, 0.5f, 1.f);

@@ -2,9 +2,11 @@
 
 #include <memory>
 
+#include "engine/ads.hpp"
 #include "engine/app.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/http.hpp"
+#include "game/services/AdNetworkView.hpp"
 #include "game/services/CreditMangaer.hpp"
 #include "game/shell/Scenes.hpp"
 #include "game/state/DateCommands.hpp"
@@ -38,6 +40,7 @@ void install(engine::App& app, const std::string& settings_file) {
     Settings::Load(settings_file.empty() ? Settings::User_File() : settings_file,
                    !settings_file.empty());
     engine::Http::of(app.engine()).set_ca_file(Settings::TrustedCAFile);
+    engine::Ads::of(app.engine()).set_settings(Ad_Network_Settings(app.options().seed.value_or(1)));
 
     const bool headless = app.options().headless;
     // Built sheets are kept for later starts; headless runs keep nothing outside their save.
@@ -46,7 +49,7 @@ void install(engine::App& app, const std::string& settings_file) {
         std::make_unique<SpriteSheets>(headless ? "" : engine::App::data_folder() + "sheets"));
     // The pictures of the first scenes are drawn while the logo shows.
     shell.sheets->prefetch({"Title", "Bood", "UI", "Story", "Wall-01", "Floor-01", "Rug-01",
-                            "Door_Close-01", "NekoDoor_Cloce-01", "CatTumetogi-01", "Town"});
+                            "Door_Close-01", "NekoDoor_Cloce-01", "CatTumetogi-01", "Town", "Ads"});
     // The window opens after the game is installed, with the café's mark as its icon.
     if (!headless) app.set_icon(render_sprite(*sprites_of_sheet("AppIcon").front()));
     Sounds::Syoki_Set(shell.clips);

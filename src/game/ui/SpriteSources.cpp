@@ -510,6 +510,14 @@ std::vector<SpriteSource> build_table() {
         add("Map_Shop" + std::to_string(s + 1), "Town", 260, 250,
             {svg("town/shop_front.svg", std::string(fronts[s].second) + show({fronts[s].first}))});
     }
+
+    // The made-up products of the simulated advert network: 0 the cat-toy maker, 1 the bakery,
+    // 2 the tea.
+    const std::array<const char*, 3> products = {"toy", "bakery", "tea"};
+    for (size_t p = 0; p < products.size(); ++p) {
+        add("Ad_Product_" + std::to_string(p), "Ads", 240, 240,
+            {svg(std::string("ads/") + products[p] + ".svg")});
+    }
     return t;
 }
 

@@ -163,11 +163,13 @@ void AdJisya_Put(engine::Engine& eng, const BuildContext& ctx) {
 
     // A card along the bottom edge, just above the advert banner: the picture on the left, the
     // download button on the right.
+    // The shadow goes first, so that it lies under the card rather than over it.
     const float bottom = -640 + AdMobManager::Banner_Size.height;
-    GameObject& panel = ui::create(layer, "Ad_Jisya", {704, 156}, {0, bottom + 10 + 78});
-    ui::create(panel, "Shadow", {704 + 40, 156 + 40}, {0, -6})
+    const float y = bottom + 10 + 78;
+    ui::create(layer, "Ad_Jisya_Shadow", {704 + 40, 156 + 40}, {0, y - 6})
         .add<ui::Image>(ShadowSprite(704, 156, 26, 20))
         .raycast_target = false;
+    GameObject& panel = ui::create(layer, "Ad_Jisya", {704, 156}, {0, y});
     panel.add<ui::Image>(PanelSprite({.width = 704, .height = 156, .line_width = 4, .radius = 26}));
     layout::Button(panel, ctx, root, "Bnt_DL");
     manager._ad_jisya = panel.ref();

@@ -242,4 +242,34 @@ TEST(Adverts, TheLogoSceneMakesTheServiceAndShowsTheBannerFromTheTitleOn) {
     EXPECT_TRUE(strip->active_in_hierarchy());
 }
 
+// On a phone the back key closes a full-screen advert, as the advert's own screen would, and not
+// the game beneath it; once the advert has gone, the key quits as ever.
+TEST(Adverts, TheBackKeyClosesTheAdvertAndNotTheGame) {
+    shell_test::Game game;
+    game.eng().device().set_platform(engine::Platform::Android);
+    engine::Ads& ads = engine::Ads::of(game.eng());
+    game.eng().load_scene_now(whisk::kLogoScene);
+    ASSERT_TRUE(game.until([&] { return game.scene() == "Title"; }, 3));
+    ASSERT_TRUE(game.until([] { return AdMobManager::Live()->rewardedAd->is_loaded(); }, 2));
+    AdMobManager::Live()->Reword_Move_Start({}, "Ad_Move_End", 0);
+    game.seconds(1);
+    ASSERT_TRUE(ads.full_screen());
+    // Frames as the app runs them: the frame's key presses are over after its step.
+    auto frames = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            game.step();
+            game.eng().input().end_frame();
+        }
+    };
+    game.eng().input().press(engine::Key::Back);
+    frames(3);
+    EXPECT_FALSE(ads.full_screen());
+    EXPECT_FALSE(game.eng().device().quit_requested());  // though the key is still held
+    game.eng().input().release(engine::Key::Back);
+    frames(1);
+    game.eng().input().press(engine::Key::Back);
+    frames(1);
+    EXPECT_TRUE(game.eng().device().quit_requested());
+}
+
 }  // namespace

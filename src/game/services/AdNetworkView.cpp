@@ -11,6 +11,7 @@
 #include "engine/ui/rect_transform.hpp"
 #include "game/catalogue/GameText.hpp"
 #include "game/services/AdMobManager.hpp"
+#include "game/state/DateManager.hpp"
 #include "game/state/Settings.hpp"
 #include "game/ui/Layers.hpp"
 #include "game/ui/Layout.hpp"
@@ -114,6 +115,9 @@ void AdNetworkView::show_banner() {
             {0, banner->position == engine::AdPosition::Bottom ? -half : half});
     }
     const int p = product_of(banner->creative);
+    const Shown shown{p, banner->test, DateManager::Word};
+    if (shown == banner_shown_) return;
+    banner_shown_ = shown;
     if (auto* back = _banner_back.get()) back->color = engine::Color::rgb(kLooks[p].strip);
     if (auto* picture = _banner_picture.get()) {
         picture->set_sprite(
@@ -138,17 +142,21 @@ void AdNetworkView::show_card() {
     bob_ += engine().time().unscaled_delta;
     const int p = product_of(screen->creative);
     const bool rewarded = screen->format == engine::AdFormat::Rewarded;
-    if (auto* back = _card_back.get()) back->color = engine::Color::rgb(kLooks[p].ground);
-    if (auto* picture = _card_picture.get()) {
-        picture->set_sprite(
-            MySpriteSheetManager::Picture("Ads", "Ad_Product_" + std::to_string(p)));
+    if (const Shown shown{p, screen->test, DateManager::Word}; shown != card_shown_) {
+        card_shown_ = shown;
+        if (auto* back = _card_back.get()) back->color = engine::Color::rgb(kLooks[p].ground);
+        if (auto* picture = _card_picture.get()) {
+            picture->set_sprite(
+                MySpriteSheetManager::Picture("Ads", "Ad_Product_" + std::to_string(p)));
+        }
+        if (auto* t = _card_tag.get()) t->text = tag_text(screen->test);
+        if (auto* t = _card_name.get()) t->text = product_text(p, "Name");
+        if (auto* t = _card_line.get()) t->text = product_text(p, "Line");
+        if (auto* bar = _progress.get()) bar->color = engine::Color::rgb(kLooks[p].accent);
     }
     if (GameObject* art = _art.get()) {
         art->transform().local_position.y = kArtY + 8 * std::sin(static_cast<float>(bob_) * 2.2f);
     }
-    if (auto* t = _card_tag.get()) t->text = tag_text(screen->test);
-    if (auto* t = _card_name.get()) t->text = product_text(p, "Name");
-    if (auto* t = _card_line.get()) t->text = product_text(p, "Line");
     if (auto* t = _card_count.get()) {
         if (rewarded) {
             t->text = screen->earned ? GameText::Gengo("Ad_Reward_Got")
@@ -161,7 +169,6 @@ void AdNetworkView::show_card() {
         const double length =
             rewarded ? ads.settings().rewarded_seconds : ads.settings().skip_seconds;
         bar->fill_amount = length > 0 ? static_cast<float>(1 - screen->seconds_left / length) : 1.f;
-        bar->color = engine::Color::rgb(kLooks[p].accent);
     }
     _close.set_active(screen->closable);
 }

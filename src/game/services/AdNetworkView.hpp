@@ -42,8 +42,16 @@ class AdNetworkView : public SingletonBehaviour<AdNetworkView> {
     void late_update() override;
 
   private:
+    // What a piece shows: its product, whether it is a test advert, in which language.
+    struct Shown {
+        int product = -1;
+        bool test = false;
+        int word = -1;
+        friend bool operator==(const Shown&, const Shown&) = default;
+    };
     void show_banner();
     void show_card();
+    Shown banner_shown_, card_shown_;
     double bob_ = 0;  // seconds the card has shown, for its product's sway
 };
 

@@ -110,7 +110,7 @@ class Ad : public std::enable_shared_from_this<Ad> {
     AdFormat format() const { return format_; }
     const std::string& unit_id() const { return unit_id_; }
     // Asks the network for an advert; a load under way, or an advert loaded and not yet shown,
-    // is left as it is.
+    // is left as it is. The simulated network fills every request alike, keywords or none.
     void load(const AdRequest& request);
     bool is_loaded() const;
 

@@ -15,10 +15,10 @@
 // before they touch anything. While a rewarded advert plays the master volume is 0; it comes back
 // to what it was when the advert opened.
 //
-// A receiver is bound to the advert shown for it: a request that finds no advert ready is
-// answered at once and changes nothing for an advert on the screen. Every advert object carries
-// a generation; events of one that is neither the current one nor the one on the screen (a
-// replaced object's late callbacks) are ignored.
+// A receiver is bound to the advert shown for it: a request that finds no advert ready, or one
+// already on the screen, is answered at once and changes nothing for the advert on the screen.
+// Every advert object carries a generation, and only the events of the one this service showed
+// are acted on: a replaced object's late callbacks are ignored.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -68,12 +68,15 @@ class AdMobManager : public SingletonBehaviour<AdMobManager> {
     void Banner_Show(int nam);
     void Banner_Hide();
     void Banner_Destroy();
+    // Shows the interstitial for the receiver; with none loaded, or one on the screen already,
+    // the receiver hears "Ad_Interstitial_End" in this call.
     void Interstitial_Show(engine::ObjectRef receiver, int nam);
     // Whether a rewarded advert is ready; when it is not, a new one is requested.
     bool Get_Reword_chk();
     void RequestAndLoadRewardedAd();
     // Shows the rewarded advert for the receiver, whose operation `msg` runs when the reward is
-    // earned; with none ready the receiver hears "Ad_Move_NoAd" and a new one is requested.
+    // earned. With none ready the receiver hears "Ad_Move_NoAd" and a new one is requested; with
+    // one on the screen already, it hears the same and the ready one waits.
     void Reword_Move_Start(engine::ObjectRef receiver, std::string msg, int nam);
     void RequestAndLoadInterstitialAd();
     void RequestBannerAd();

@@ -86,36 +86,37 @@ void install(engine::App& app, const std::string& settings_file) {
         ctx.expect_args(0, 0, "dialogues");
         for (const CharManager::Request& r : CharManager::Take_Requests()) {
             ctx.print("dialogue " + std::to_string(r.nam) + (r.taken ? "" : " dropped"));
-            // The simulated advert network: its fill, how the next rewarded advert ends, and what
-            // was asked and raised since the last `ads`.
-            app.commands().add("ads", [](engine::ScriptContext& ctx) {
-                ctx.expect_args(0, 2, "ads [fill on|off | next earn|close|fail]");
-                engine::Ads& ads = engine::Ads::of(ctx.engine);
-                if (ctx.args.empty()) {
-                    for (const auto& line : ads.take_journal()) ctx.print("ad " + line);
-                    return;
-                }
-                const std::string& what = ctx.arg(0, "fill or next");
-                const std::string& how =
-                    ctx.arg(1, what == "fill" ? "on or off" : "earn, close or fail");
-                if (what == "fill" && (how == "on" || how == "off")) {
-                    engine::AdNetworkSettings s = ads.settings();
-                    s.fill_percent = how == "on" ? 100 : 0;
-                    ads.set_settings(s);
-                } else if (what == "next" && how == "earn") {
-                    ads.next_rewarded(engine::AdOutcome::Earn);
-                } else if (what == "next" && how == "close") {
-                    ads.next_rewarded(engine::AdOutcome::Close);
-                } else if (what == "next" && how == "fail") {
-                    ads.next_rewarded(engine::AdOutcome::Fail);
-                } else {
-                    throw engine::ScriptError("usage: ads [fill on|off | next earn|close|fail]");
-                }
-            });
         }
+    });
+    // The simulated advert network: its fill, how the next rewarded advert ends, and what was
+    // asked and raised since the last `ads`.
+    app.commands().add("ads", [](engine::ScriptContext& ctx) {
+        ctx.expect_args(0, 2, "ads [fill on|off | next earn|close|fail]");
+        engine::Ads& ads = engine::Ads::of(ctx.engine);
+        if (ctx.args.empty()) {
+            for (const auto& line : ads.take_journal()) ctx.print("ad " + line);
+            return;
+        }
+        const std::string& what = ctx.arg(0, "fill or next");
+        const std::string& how = ctx.arg(1, what == "fill" ? "on or off" : "earn, close or fail");
+        if (what == "fill" && (how == "on" || how == "off")) {
+            engine::AdNetworkSettings s = ads.settings();
+            s.fill_percent = how == "on" ? 100 : 0;
+            ads.set_settings(s);
+        } else if (what == "next" && how == "earn") {
+            ads.next_rewarded(engine::AdOutcome::Earn);
+        } else if (what == "next" && how == "close") {
+            ads.next_rewarded(engine::AdOutcome::Close);
+        } else if (what == "next" && how == "fail") {
+            ads.next_rewarded(engine::AdOutcome::Fail);
+        } else {
+            throw engine::ScriptError("usage: ads [fill on|off | next earn|close|fail]");
+        }
+    });
+}
 
-        std::string first_scene() {
-            return std::string(kLogoScene);
-        }
+std::string first_scene() {
+    return std::string(kLogoScene);
+}
 
 }  // namespace whisk

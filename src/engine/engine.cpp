@@ -324,6 +324,7 @@ GameObject* Engine::instantiate(std::string_view name, GameObject* parent) {
 
 void Engine::notify_pause(bool paused) {
     g_current = this;
+    in_background_ = paused;
     auto live = components_;
     for (auto& w : live) {
         if (auto c = w.lock(); c && c->active_and_enabled()) c->on_application_pause(paused);

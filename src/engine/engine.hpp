@@ -113,6 +113,8 @@ class Engine {
     // ---- the application ----
     void notify_pause(bool paused);
     void notify_quit();
+    // Between a pause notification and the resume that follows it.
+    bool in_background() const { return in_background_; }
 
     KeyValueStore& store() { return *store_; }
     void set_store(std::unique_ptr<KeyValueStore> store) { store_ = std::move(store); }
@@ -191,6 +193,7 @@ class Engine {
     std::vector<InvokeEntry> invokes_;
     uint64_t invoke_order_ = 0;
     bool registry_dirty_ = false;
+    bool in_background_ = false;
 };
 
 template <typename T>

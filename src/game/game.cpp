@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/ads.hpp"
 #include "engine/app.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/http.hpp"
@@ -10,6 +11,7 @@
 #include "game/guide/CharManager.hpp"
 #include "game/kitchen/CookingTime.hpp"
 #include "game/kitchen/KaihatuMainManager.hpp"
+#include "game/services/AdNetworkView.hpp"
 #include "game/services/CreditMangaer.hpp"
 #include "game/shell/Scenes.hpp"
 #include "game/state/DateCommands.hpp"
@@ -44,6 +46,7 @@ void install(engine::App& app, const std::string& settings_file) {
     Settings::Load(settings_file.empty() ? Settings::User_File() : settings_file,
                    !settings_file.empty());
     engine::Http::of(app.engine()).set_ca_file(Settings::TrustedCAFile);
+    engine::Ads::of(app.engine()).set_settings(Ad_Network_Settings(app.options().seed.value_or(1)));
 
     const bool headless = app.options().headless;
     // Built sheets are kept for later starts; headless runs keep nothing outside their save.
@@ -52,7 +55,7 @@ void install(engine::App& app, const std::string& settings_file) {
         std::make_unique<SpriteSheets>(headless ? "" : engine::App::data_folder() + "sheets"));
     // The pictures of the first scenes are drawn while the logo shows.
     shell.sheets->prefetch({"Title", "Bood", "UI", "Story", "Wall-01", "Floor-01", "Rug-01",
-                            "Door_Close-01", "NekoDoor_Cloce-01", "CatTumetogi-01", "Town"});
+                            "Door_Close-01", "NekoDoor_Cloce-01", "CatTumetogi-01", "Town", "Ads"});
     // The kitchen's, so that it opens at once the first time.
     shell.sheets->prefetch({"kigu_all", "Kitchen", "RyouriSprite", "ZairyouSprite"});
     // The cats', for the map's visitor, the card game and the cat room.
@@ -90,6 +93,31 @@ void install(engine::App& app, const std::string& settings_file) {
         ctx.expect_args(0, 0, "dialogues");
         for (const CharManager::Request& r : CharManager::Take_Requests()) {
             ctx.print("dialogue " + std::to_string(r.nam) + (r.taken ? "" : " dropped"));
+        }
+    });
+    // The simulated advert network: its fill, how the next rewarded advert ends, and what was
+    // asked and raised since the last `ads`.
+    app.commands().add("ads", [](engine::ScriptContext& ctx) {
+        ctx.expect_args(0, 2, "ads [fill on|off | next earn|close|fail]");
+        engine::Ads& ads = engine::Ads::of(ctx.engine);
+        if (ctx.args.empty()) {
+            for (const auto& line : ads.take_journal()) ctx.print("ad " + line);
+            return;
+        }
+        const std::string& what = ctx.arg(0, "fill or next");
+        const std::string& how = ctx.arg(1, what == "fill" ? "on or off" : "earn, close or fail");
+        if (what == "fill" && (how == "on" || how == "off")) {
+            engine::AdNetworkSettings s = ads.settings();
+            s.fill_percent = how == "on" ? 100 : 0;
+            ads.set_settings(s);
+        } else if (what == "next" && how == "earn") {
+            ads.next_rewarded(engine::AdOutcome::Earn);
+        } else if (what == "next" && how == "close") {
+            ads.next_rewarded(engine::AdOutcome::Close);
+        } else if (what == "next" && how == "fail") {
+            ads.next_rewarded(engine::AdOutcome::Fail);
+        } else {
+            throw engine::ScriptError("usage: ads [fill on|off | next earn|close|fail]");
         }
     });
 }

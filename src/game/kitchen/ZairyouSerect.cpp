@@ -204,17 +204,17 @@ void Zairyou_Osara::Zairyou_zahyou_Set() {
 // ---- the looks ----
 
 ZairyouSerect& ZairyouSerect_Put(GameObject& screen, GameObject& canvas) {
-    // Over the lower screen, up to the plates, which stay in view above it.
-    GameObject& panel = ui::create(screen, "ZairyouSerect", {720, 808}, {0, -236});
+    // Over the lower screen, from the advert banner up to the plates, which stay in view.
+    GameObject& panel = ui::create(screen, "ZairyouSerect", {720, 696}, {0, -180});
     panel.add<ui::Image>(PanelSprite({.width = 360,
-                                      .height = 404,
+                                      .height = 348,
                                       .fill = palette::Cream,
                                       .line = palette::WoodMid,
                                       .line_width = 2,
                                       .radius = 12}));
     ZairyouSerect& serect = panel.add<ZairyouSerect>();
 
-    GameObject& header = ui::create(panel, "Header", {720, 84}, {0, 362});
+    GameObject& header = ui::create(panel, "Header", {720, 84}, {0, 306});
     layout::Look(header, PanelSprite({.width = 360,
                                       .height = 42,
                                       .fill = palette::Caramel,
@@ -237,7 +237,7 @@ ZairyouSerect& ZairyouSerect_Put(GameObject& screen, GameObject& canvas) {
                                     Language1::Gengo(2), 28, palette::Cocoa, true);
     label.best_fit = true;
 
-    ZairyouItemTableViewController& list = ZairyouList_Put(panel, {700, 712}, {0, -36});
+    ZairyouItemTableViewController& list = ZairyouList_Put(panel, {700, 600}, {0, -36});
     list._zairyouSerect = &serect;
     serect._zairyouItemTableViewController = &list;
     return serect;

@@ -11,6 +11,7 @@
 #include "game/guide/CharManager.hpp"
 #include "game/kitchen/CookManager.hpp"
 #include "game/screens/MenuRyouri.hpp"
+#include "game/services/AdMobManager.hpp"
 #include "game/services/Ad_Jisya_Manager.hpp"
 #include "game/services/CreditMangaer.hpp"
 #include "game/services/ReviewMangaer.hpp"
@@ -63,7 +64,7 @@ void register_scenes(engine::Engine& eng, engine::Audio& audio, const engine::Cl
                                for (Builder build : list) build(e, ctx);
                            });
     };
-    scene(kLogoScene, {Logo_Put});
+    scene(kLogoScene, {AdMob_Put, Logo_Put});
     scene("Title", {Title_Put});
     scene("Loding", {Loding_Put});
     scene("Story", {Story_Put});

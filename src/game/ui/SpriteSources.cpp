@@ -558,6 +558,14 @@ std::vector<SpriteSource> build_table() {
     add("Sunadokei", "UI", 56, 64, {svg("ui/hourglass.svg")});
     // The tail under the order and speech bubbles of the café, whose panels are drawn at size.
     add("Hukidashi_Sippo", "UI", 32, 22, {svg("ui/bubble_tail.svg")});
+
+    // The made-up products of the simulated advert network: 0 the cat-toy maker, 1 the bakery,
+    // 2 the tea.
+    const std::array<const char*, 3> products = {"toy", "bakery", "tea"};
+    for (size_t p = 0; p < products.size(); ++p) {
+        add("Ad_Product_" + std::to_string(p), "Ads", 240, 240,
+            {svg(std::string("ads/") + products[p] + ".svg")});
+    }
     return t;
 }
 

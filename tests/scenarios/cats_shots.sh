@@ -1,7 +1,7 @@
 # Screenshots of the cats' screens, in Japanese and in Korean: the town map with the visiting
 # cat's icon and the next one's countdown, the card game in the middle of play with its heart
-# gauge, the moment the cat is won, the cat room with several cats, a cat's details and the meal
-# list. With CATS_SHOTS set to a folder, the pictures are copied there.
+# gauge, the moment the cat is won and the advert after it, the cat room with several cats, a
+# cat's details and the meal list. With CATS_SHOTS set to a folder, the pictures are copied there.
 set -euo pipefail
 
 shots() {
@@ -46,6 +46,10 @@ wait 3
 tap Bood
 tap Bood
 wait 0.7
+shot $WORK/$tag-advert.png
+wait 5
+tap Ad_Card_Close
+wait 0.5
 shot $WORK/$tag-wait.png
 call MapMangaer Main_Close
 set Neko_Level 3,1,2,1,5,1,1,4,1,2
@@ -75,5 +79,5 @@ for f in "$WORK"/*.png; do
   [ "${header:0:16}" = "89504e470d0a1a0a" ] || { echo "$f is not a PNG" >&2; exit 1; }
   [ "${header:32:16}" = "000002d000000500" ] || { echo "$f is not 720 x 1280" >&2; exit 1; }
 done
-[ "$(ls "$WORK"/*.png | wc -l)" -eq 14 ] || { echo "shots are missing" >&2; exit 1; }
+[ "$(ls "$WORK"/*.png | wc -l)" -eq 16 ] || { echo "shots are missing" >&2; exit 1; }
 if [ -n "${CATS_SHOTS:-}" ]; then cp "$WORK"/*.png "$CATS_SHOTS"/; fi

@@ -16,6 +16,7 @@
 #include "game/cats/CatRules.hpp"
 #include "game/cats/MapTimeMangaer.hpp"
 #include "game/cats/NekoFigure.hpp"
+#include "game/services/AdMobManager.hpp"
 #include "game/state/AudioManager.hpp"
 #include "game/state/DateManager.hpp"
 #include "game/state/MyFunction.hpp"
@@ -218,6 +219,7 @@ CatGetMangaer::CatGetMangaer() {
     answer("Btn_Exit", &CatGetMangaer::Btn_Exit);
     answer("Ad_Move_End", &CatGetMangaer::Ad_Move_End);
     answer("Ad_Move_Ng", &CatGetMangaer::Ad_Move_Ng);
+    answer("Ad_Move_NoAd", &CatGetMangaer::Ad_Move_Ng);
     answer("CharSerifu_End", &CatGetMangaer::CharSerifu_End);
     answer("Hart_Get", &CatGetMangaer::Hart_Get, engine::ArgRange{0, 16});
     expose("_cat_Serect", &CatGetMangaer::_cat_Serect);
@@ -643,15 +645,22 @@ engine::Routine CatGetMangaer::serifu_later(int nam) {
     serifu(nam);
 }
 
-// The advert service comes with its own change; without it no advert is ever ready, and an
-// interstitial's end is at once, so the game goes on as if it had been closed.
 bool CatGetMangaer::ad_ready() {
-    return false;
+    // Asking is enough to have one requested when none is ready.
+    AdMobManager* ads = AdMobManager::Live();
+    return ads && ads->Get_Reword_chk();
 }
 
-void CatGetMangaer::ad_reward_start() {}
+void CatGetMangaer::ad_reward_start() {
+    if (AdMobManager* ads = AdMobManager::Live()) {
+        ads->Reword_Move_Start(object().ref(), "Ad_Move_End", 0);
+    }
+}
 
-void CatGetMangaer::interstitial() {}
+// Without the service the interstitial's end is at once, and nothing here waits for it.
+void CatGetMangaer::interstitial() {
+    if (AdMobManager* ads = AdMobManager::Live()) ads->Interstitial_Show(object().ref(), 0);
+}
 
 // ---- the screen ----
 
@@ -659,11 +668,12 @@ namespace {
 
 constexpr Vec2 kCard{112, 144};
 constexpr float kCardDx = 124, kCardDy = 156;
-constexpr Vec2 kBoard{560, 668};
-constexpr float kBoardY = -120;
+constexpr Vec2 kBoard{560, 660};
+constexpr float kBoardY = -100;
 constexpr float kStandY = 262;  // where the cat's feet are
 constexpr float kBarY = 474;
-constexpr float kBottomY = -514;
+// The leave button and the misses stand above the advert banner along the screen's bottom.
+constexpr float kBottomY = -640 + AdMobManager::Banner_Size.height + 6 + 40;
 
 Vec2 card_at(int i) {
     const int row = i / 4, col = i % 4;

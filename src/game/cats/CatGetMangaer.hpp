@@ -149,7 +149,8 @@ class CatGetMangaer : public engine::Component {
     void Syoki();
     void Btn_Card_Tap(int nam);
     void Btn_Exit();
-    // The advert service: the reward earned, or the advert that could not be shown.
+    // The advert service: the reward earned, or the advert that could not be shown (it failed,
+    // or the one found ready had gone by the time the player said yes: "Ad_Move_NoAd").
     void Ad_Move_End();
     void Ad_Move_Ng();
     void CharSerifu_End();

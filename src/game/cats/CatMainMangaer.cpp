@@ -56,7 +56,7 @@ constexpr std::array<Vec2, 10> kHome{{{-279, 318},
                                       {90, -90},
                                       {270, -90}}};
 // The café's cats, on the rug by the café's name.
-constexpr std::array<Vec2, 4> kSeat{{{-255, -445}, {-85, -445}, {85, -445}, {255, -445}}};
+constexpr std::array<Vec2, 4> kSeat{{{-255, -430}, {-85, -430}, {85, -430}, {255, -430}}};
 constexpr size_t kFirstBed = 3;  // the spots before it are the tower's and the sill's
 constexpr Vec2 kTower{-262, 230};
 constexpr float kBedBelow = 4;  // a bed's centre under the feet of the cat on it
@@ -257,8 +257,8 @@ void room_of(GameObject& room) {
     }
 
     // The café's corner: a rug, and its name.
-    picture_at(room, "Rug", {700, 200}, {0, -440}, "Rug-01", "Rug-01_0");
-    GameObject& plate = ui::create(room, "Cafe_Cat", {300, 64}, {0, -246});
+    picture_at(room, "Rug", {700, 200}, {0, -425}, "Rug-01", "Rug-01_0");
+    GameObject& plate = ui::create(room, "Cafe_Cat", {300, 64}, {0, -226});
     layout::Picture(plate, "Bood", "Bood_Name");
     auto& name = layout::Label(ui::create(plate, "Text", {250, 54}, {0, -1}), Language1::Gengo(71),
                                26, palette::CreamLight, true);

@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "cats_game.hpp"
+#include "engine/ads.hpp"
+#include "game/catalogue/Language1.hpp"
+#include "game/services/AdMobManager.hpp"
 #include "game/state/WallTime.hpp"
 #include "game/ui/AlertView.hpp"
 
@@ -23,6 +26,27 @@ class CardGame : public CatsGame {
   protected:
     MasegeAlertViewController* dialog() {
         return eng().find_component<MasegeAlertViewController>();
+    }
+    // The run's advert service, as the logo scene makes it, on a network whose rewarded adverts
+    // play 2 s and whose loads are answered at once.
+    void with_adverts() {
+        engine::AdNetworkSettings network;
+        network.latency_seconds = 0;
+        network.rewarded_seconds = 2;
+        network.skip_seconds = 0;
+        ads().set_settings(network);
+        eng().create("AdMobManager").add<whisk::AdMobManager>(game.audio());
+        game.seconds(0.5f);
+        ads().take_journal();
+    }
+    engine::Ads& ads() { return engine::Ads::of(eng()); }
+    // The full-screen adverts the game showed since the last call.
+    std::vector<std::string> shown() {
+        std::vector<std::string> out;
+        for (const std::string& line : ads().take_journal()) {
+            if (line.find(" show") != std::string::npos) out.push_back(line);
+        }
+        return out;
     }
 };
 
@@ -105,6 +129,77 @@ TEST_F(CardGame, OutOfMissesTheCatWalksOffAndItsWaitStartsAgain) {
     EXPECT_EQ(D::Neko_Map_Time, whisk::WallTime::Stamp(cats_test::kNow));
     EXPECT_EQ(D::Neko_Hart_Cnt[1], 7) << "hearts carry over";
     EXPECT_EQ(map()._view, MapMainManager::View_Map);
+}
+
+TEST_F(CardGame, OnceAVisitAnAdvertBuysThreeMoreMissesBeforeTheCatWalksOff) {
+    with_adverts();
+    visit(2, 0);
+    CatGetMangaer& g = play();
+    for (int i = 0; i < 5; ++i) turn(g, miss(g));
+    game.seconds(0.5f);
+    ASSERT_NE(dialog(), nullptr) << "the offer after the last miss";
+    EXPECT_EQ(dialog()->messageLabel->text, whisk::Language1::Gengo(98));
+    EXPECT_TRUE(asked().empty());
+    ads().next_rewarded(engine::AdOutcome::Earn);
+    dialog()->OnPressOKButton();
+    game.seconds(3.5f);  // the advert plays and gives its reward
+    EXPECT_EQ(g._nokori_cnt, 3);
+    EXPECT_TRUE(CatGetMangaer::Card_Tap);
+    EXPECT_EQ(shown(), (std::vector<std::string>{"rewarded show"}));
+
+    for (int i = 0; i < 3; ++i) turn(g, miss(g));
+    EXPECT_EQ(dialog(), nullptr) << "one offer a visit";
+    EXPECT_EQ(asked(), V{125});
+    read_through();
+    EXPECT_EQ(shown(), (std::vector<std::string>{"interstitial show"}));
+    EXPECT_EQ(D::Neko_Map_Date[0], 1);
+    ads().close_full_screen();
+
+    // A board cleared short of the hearts shows none; a cat won shows one after its dialogue.
+    visit(2, 0);
+    CatGetMangaer& cleared = play();
+    for (const auto& p : pairs(cleared)) {
+        if (cleared._card_cnt > 2) turn(cleared, p);
+    }
+    game.seconds(6);
+    EXPECT_EQ(map()._view, MapMainManager::View_Map);
+    EXPECT_TRUE(shown().empty());
+    visit(1, 0, 4);
+    CatGetMangaer& won = play();
+    turn(won, pairs(won)[0]);
+    game.seconds(5);
+    read_through();
+    EXPECT_EQ(shown(), (std::vector<std::string>{"interstitial show"}));
+    ads().close_full_screen();
+    // While the tutorial has not shown the cat room yet, its step takes the advert's place.
+    D::MyHelp[9] = 0;
+    visit(2, 0, 30);
+    CatGetMangaer& first = play();
+    turn(first, pairs(first)[0]);
+    game.seconds(5);
+    read_through();
+    EXPECT_EQ(D::Neko_Level[1], 1);
+    EXPECT_TRUE(shown().empty());
+}
+
+TEST_F(CardGame, AnAdvertThatCannotBeShownLeavesTheBoardClosedAndSaysSo) {
+    with_adverts();
+    visit(2, 0);
+    CatGetMangaer& g = play();
+    for (int i = 0; i < 5; ++i) turn(g, miss(g));
+    game.seconds(0.5f);
+    ASSERT_NE(dialog(), nullptr);
+    ads().next_rewarded(engine::AdOutcome::Fail);
+    dialog()->OnPressOKButton();
+    game.seconds(1);
+    ASSERT_NE(dialog(), nullptr);
+    EXPECT_EQ(dialog()->messageLabel->text, whisk::Language1::Gengo(110));
+    dialog()->OnPressOKButton();
+    game.seconds(1);
+    EXPECT_EQ(g._nokori_cnt, 0);
+    EXPECT_FALSE(CatGetMangaer::Card_Tap);
+    EXPECT_TRUE(g._btnExit->active_self()) << "the player leaves by the button";
+    EXPECT_TRUE(asked().empty());
 }
 
 TEST_F(CardGame, TheSameCardTwiceIsNeverAPair) {

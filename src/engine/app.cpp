@@ -179,8 +179,10 @@ void App::frame(float seconds) {
     if (manual_clock_) manual_clock_->advance(seconds);
     engine_->step(seconds);
     engine_->input().end_frame();
-    painter_.paint(*engine_, drawing_);
+    // Headless, nothing is drawn until a capture asks, so the frame is only settled.
+    painter_.settle(*engine_);
     if (window_renderer_) {
+        painter_.list(*engine_, drawing_);
         window_renderer_->render(drawing_);
         SDL_RenderPresent(renderer_);
     }
@@ -199,7 +201,9 @@ void App::keep_screen_awake(bool on) {
 Image App::capture() {
     if (!capture_renderer_) capture_renderer_ = Renderer::software(kScreenWidth, kScreenHeight);
     if (!capture_renderer_) return {};
-    capture_renderer_->render(drawing_);
+    DrawList list;
+    painter_.list(*engine_, list);
+    capture_renderer_->render(list);
     return capture_renderer_->read_pixels();
 }
 

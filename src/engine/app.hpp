@@ -1,8 +1,9 @@
 #pragma once
 // The application: a window with the game in portrait phone proportions (720 x 1280 logical
 // pixels, scaled to the window), or the same game loop headless for tests and the script runner.
-// Every frame reads input, steps the engine and lists the frame's drawing (engine/gfx/render.hpp);
-// the window rasterises it on the GPU, headless runs only when a capture asks for it.
+// Every frame reads input, steps the engine and settles the frame (engine/gfx/render.hpp); the
+// window then lists the frame's drawing and rasterises it on the GPU, headless runs list and
+// rasterise only when a capture asks for it.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -52,8 +53,8 @@ class App {
     int run_script(const std::string& path);
     // One frame of the given length: input, wall clock, update, drawing.
     void frame(float seconds = kFrameSeconds);
-    // The last frame as a 720 x 1280 picture, rasterised by the software renderer (in the window
-    // as well, so captures match headless ones).
+    // The screen as the last frame left it, as a 720 x 1280 picture rasterised by the software
+    // renderer (in the window as well, so captures match headless ones).
     Image capture();
     bool save_screenshot(const std::string& png_path);
     // Moves the headless wall clock without running frames.

@@ -11,6 +11,7 @@
 #include "engine/log.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/graphic.hpp"
+#include "engine/ui/grid_layout.hpp"
 
 namespace engine {
 namespace {
@@ -52,8 +53,12 @@ void collect_sprites(GameObject& o, const Affine& parent, float parent_z,
 // ---- Affine ----
 
 Affine Affine::local(const Transform& t) {
-    float r = t.local_rotation * kDegToRad;
-    float c = std::cos(r), s = std::sin(r);
+    // Most objects are not turned; the same values come without the trigonometry.
+    float c = 1, s = 0;
+    if (t.local_rotation != 0) {
+        float r = t.local_rotation * kDegToRad;
+        c = std::cos(r), s = std::sin(r);
+    }
     return {c * t.local_scale.x, s * t.local_scale.x, -s * t.local_scale.y,
             c * t.local_scale.y, t.local_position.x,  t.local_position.y};
 }
@@ -92,16 +97,81 @@ void PaintContext::quad(const std::shared_ptr<Texture>& texture, Rect source, Re
 
 // ---- FramePainter ----
 
-void FramePainter::paint(Engine& engine, DrawList& out) {
+namespace {
+
+int depth(const GameObject& o) {
+    int d = 0;
+    for (const GameObject* p = o.parent(); p; p = p->parent()) ++d;
+    return d;
+}
+
+// The corners of the sprite in the world, and whether they overlap the camera's view.
+bool in_view(const SpriteRenderer& sr, const Affine& matrix, const Rect& view, Vec2 (&world)[4]) {
+    const Sprite& s = sr.sprite();
+    float ppu = s.pixels_per_unit > 0 ? s.pixels_per_unit : 100;
+    float w = s.rect.w / ppu, h = s.rect.h / ppu;
+    float x0 = -s.pivot.x * w, y0 = -s.pivot.y * h;
+    world[0] = matrix.apply({x0, y0});
+    world[1] = matrix.apply({x0, y0 + h});
+    world[2] = matrix.apply({x0 + w, y0 + h});
+    world[3] = matrix.apply({x0 + w, y0});
+    return overlaps(view, bounds_of(world));
+}
+
+// The object's map to the world, composed from the top down as the list composes it, so both
+// round alike.
+Affine world_map(const GameObject& o) {
+    const GameObject* p = o.parent();
+    Affine above = p && p->parent() ? world_map(*p) : Affine{};
+    return above * Affine::local(o.transform());
+}
+
+// Whether a camera that shows `view` draws the renderer (no camera: no view, nothing drawn).
+bool seen_in(const std::optional<Rect>& view, const SpriteRenderer& sr) {
+    if (!view || !sr.sprite() || sr.destroyed() || !sr.active_and_enabled()) return false;
+    for (const GameObject* o = &sr.object(); o; o = o->parent()) {
+        if (o->destroyed()) return false;
+    }
+    Vec2 world[4];
+    return in_view(sr, world_map(sr.object()), *view, world);
+}
+
+std::optional<Rect> main_view(const Engine& engine) {
+    const Camera* camera = Camera::main(engine);
+    return camera ? std::optional<Rect>(camera->view()) : std::nullopt;
+}
+
+}  // namespace
+
+bool FramePainter::seen(const Engine& engine, const SpriteRenderer& sr) {
+    return seen_in(main_view(engine), sr);
+}
+
+void FramePainter::settle(Engine& engine) {
+    if (!ui::GridLayout::live().empty()) {
+        // Outer grids first: an inner grid lays out within the cell the outer one gave it.
+        std::vector<std::pair<int, ui::GridLayout*>> grids;
+        for (ui::GridLayout* g : ui::GridLayout::live()) {
+            if (g->object().engine() == &engine) grids.emplace_back(depth(g->object()), g);
+        }
+        std::stable_sort(grids.begin(), grids.end(),
+                         [](const auto& x, const auto& y) { return x.first < y.first; });
+        for (auto& [d, g] : grids) {
+            if (!g->destroyed() && !g->object().destroyed()) g->apply();
+        }
+    }
+    const std::optional<Rect> view = main_view(engine);
+    for (const SpriteRenderer* sr : SpriteRenderer::asked_) {
+        if (sr->object().engine() == &engine) sr->drawn_ = seen_in(view, *sr);
+    }
+}
+
+void FramePainter::list(Engine& engine, DrawList& out) const {
     out.clear();
     Camera* camera = Camera::main(engine);
     out.background = camera ? camera->background : Color::rgb(0xf6ecdc);
-    for (auto& r : drawn_) {
-        if (SpriteRenderer* sr = r.get()) sr->drawn_ = false;
-    }
-    drawn_.clear();
 
-    std::vector<ui::CanvasEntry> canvases = ui::collect_canvases(engine, true);
+    std::vector<ui::CanvasEntry> canvases = ui::collect_canvases(engine);
     auto paint_canvas = [&](ui::CanvasEntry& canvas) {
         for (auto& g : canvas.graphics) {
             PaintContext ctx(out, g.matrix, g.alpha, g.clip);
@@ -127,16 +197,9 @@ void FramePainter::paint(Engine& engine, DrawList& out) {
         Rect view = camera->view();
         for (const WorldSprite& ws : sprites) {
             SpriteRenderer& sr = *ws.renderer;
+            Vec2 world[4];
+            if (!in_view(sr, ws.matrix, view, world) || sr.color.a <= 0) continue;
             const Sprite& s = sr.sprite();
-            float ppu = s.pixels_per_unit > 0 ? s.pixels_per_unit : 100;
-            float w = s.rect.w / ppu, h = s.rect.h / ppu;
-            float x0 = -s.pivot.x * w, y0 = -s.pivot.y * h;
-            Vec2 world[4] = {ws.matrix.apply({x0, y0}), ws.matrix.apply({x0, y0 + h}),
-                             ws.matrix.apply({x0 + w, y0 + h}), ws.matrix.apply({x0 + w, y0})};
-            if (!overlaps(view, bounds_of(world))) continue;
-            sr.drawn_ = true;
-            drawn_.emplace_back(&sr);
-            if (sr.color.a <= 0) continue;
             DrawItem item;
             item.texture = s.texture;
             item.source = s.rect;

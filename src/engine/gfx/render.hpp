@@ -1,10 +1,11 @@
 #pragma once
-// Drawing a frame. After each step the app's FramePainter lists what the frame shows, bottom
-// first: canvases with a sort order below 0, the world through the main camera, the other
-// canvases, then the screen overlays. Listing is cheap and runs every frame: it lays out the
-// canvases and sets every sprite renderer's drawn flag. A Renderer then rasterises the list on
-// an SDL_Renderer, the window's or a software one onto a surface (headless runs and captures),
-// so a capture looks the same with or without a display.
+// Drawing a frame. After each step the app's FramePainter settles the frame (it lays out the
+// grids and works out the drawn flags of the sprite renderers that were asked for one), and
+// when something is to be drawn it lists what the frame shows, bottom first: canvases with a
+// sort order below 0, the world through the main camera, the other canvases, then the screen
+// overlays. A Renderer then rasterises the list on an SDL_Renderer, the window's or a software
+// one onto a surface (headless runs and captures), so a capture looks the same with or without
+// a display.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -77,11 +78,20 @@ class PaintContext {
 
 class FramePainter {
   public:
-    // Lists the frame into `out`, replacing what it held.
-    void paint(Engine& engine, DrawList& out);
+    // Ends the frame's layout, every frame and whether or not anything is drawn: applies the
+    // grid layouts and sets the drawn flag of every sprite renderer that has been asked for it.
+    // It costs nothing for renderers nobody asks about.
+    void settle(Engine& engine);
+    // Lists the frame as it stands into `out`, replacing what it held; changes nothing else.
+    void list(Engine& engine, DrawList& out) const;
+    // Both, as a window's frame does.
+    void paint(Engine& engine, DrawList& out) {
+        settle(engine);
+        list(engine, out);
+    }
 
-  private:
-    std::vector<Ref<SpriteRenderer>> drawn_;
+    // Whether the main camera would draw the renderer now.
+    static bool seen(const Engine& engine, const SpriteRenderer& renderer);
 };
 
 class Renderer {

@@ -152,7 +152,7 @@ class Engine {
     void switch_scene(const std::string& name);
     void compact_registry();
     template <typename Fn>
-    void each_live(Fn&& fn);
+    void each_live(uint8_t without_hook, Fn&& fn);
 
     Time time_;
     std::unique_ptr<KeyValueStore> store_;
@@ -169,7 +169,11 @@ class Engine {
     std::map<std::string, TemplateBuilder, std::less<>> templates_;
     std::vector<std::unique_ptr<System>> systems_;
 
-    std::vector<std::weak_ptr<Component>> components_;  // live components, in creation order
+    struct LiveComponent {
+        std::weak_ptr<Component> ref;
+        Component* raw;  // read only while ref has not expired
+    };
+    std::vector<LiveComponent> components_;  // live components, in creation order
     std::vector<std::weak_ptr<Component>> to_start_;
     std::vector<std::weak_ptr<GameObject>> doomed_objects_;
     std::vector<std::weak_ptr<Component>> doomed_components_;

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/cache_file.hpp"
+
 namespace engine {
 
 void Image::copy_from(const Image& src, int x, int y) {
@@ -103,22 +105,40 @@ Image Image::cropped(int x, int y, int w, int h) const {
     return out;
 }
 
-bool Image::save_png(const std::string& path) const {
-    if (empty()) return false;
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<uint8_t*>(pixels.data()), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
-    if (!s) return false;
-    bool ok = IMG_SavePNG(s, path.c_str()) == 0;
-    SDL_FreeSurface(s);
-    return ok;
+namespace {
+
+// An SDL stream that appends what is written to a string.
+SDL_RWops* string_writer(std::string& out) {
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) return nullptr;
+    rw->hidden.unknown.data1 = &out;
+    rw->size = [](SDL_RWops* c) {
+        return Sint64(static_cast<std::string*>(c->hidden.unknown.data1)->size());
+    };
+    rw->seek = [](SDL_RWops* c, Sint64, int) {
+        return Sint64(static_cast<std::string*>(c->hidden.unknown.data1)->size());
+    };
+    rw->read = [](SDL_RWops*, void*, size_t, size_t) { return size_t(0); };
+    rw->write = [](SDL_RWops* c, const void* p, size_t size, size_t n) {
+        static_cast<std::string*>(c->hidden.unknown.data1)
+            ->append(static_cast<const char*>(p), size * n);
+        return n;
+    };
+    rw->close = [](SDL_RWops* c) {
+        SDL_FreeRW(c);
+        return 0;
+    };
+    return rw;
 }
 
-std::optional<Image> Image::load_png(const std::string& path) {
-    SDL_Surface* loaded = IMG_Load(path.c_str());
+std::optional<Image> from_surface(SDL_Surface* loaded) {
     if (!loaded) return std::nullopt;
-    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!s) return std::nullopt;
+    SDL_Surface* s = loaded;
+    if (loaded->format->format != SDL_PIXELFORMAT_RGBA32) {
+        s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+        if (!s) return std::nullopt;
+    }
     Image img(s->w, s->h);
     SDL_LockSurface(s);
     for (int y = 0; y < s->h; ++y) {
@@ -128,6 +148,38 @@ std::optional<Image> Image::load_png(const std::string& path) {
     SDL_UnlockSurface(s);
     SDL_FreeSurface(s);
     return img;
+}
+
+}  // namespace
+
+std::optional<std::string> Image::encode_png() const {
+    if (empty()) return std::nullopt;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<uint8_t*>(pixels.data()), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return std::nullopt;
+    std::string out;
+    SDL_RWops* rw = string_writer(out);
+    bool ok = rw && IMG_SavePNG_RW(s, rw, 1) == 0;
+    SDL_FreeSurface(s);
+    if (!ok) return std::nullopt;
+    return out;
+}
+
+std::optional<Image> Image::decode_png(std::string_view bytes) {
+    if (bytes.empty()) return std::nullopt;
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!rw) return std::nullopt;
+    return from_surface(IMG_LoadTyped_RW(rw, 1, "PNG"));
+}
+
+bool Image::save_png(const std::string& path) const {
+    std::optional<std::string> png = encode_png();
+    return png && write_file_atomically(path, *png);
+}
+
+std::optional<Image> Image::load_png(const std::string& path) {
+    std::optional<std::string> bytes = read_file(path);
+    return bytes ? decode_png(*bytes) : std::nullopt;
 }
 
 }  // namespace engine

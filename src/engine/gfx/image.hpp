@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -39,6 +40,10 @@ struct Image {
     Bounds opaque_bounds() const;
     Image cropped(int x, int y, int w, int h) const;
 
+    // PNG bytes, and back (nothing when the bytes are not a PNG picture).
+    std::optional<std::string> encode_png() const;
+    static std::optional<Image> decode_png(std::string_view bytes);
+    // Written whole or not at all: a reader never finds half a picture.
     bool save_png(const std::string& path) const;
     static std::optional<Image> load_png(const std::string& path);
 };

@@ -3,7 +3,9 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <thread>
 
 #include "engine/engine.hpp"
 #include "engine/gfx/camera.hpp"
@@ -233,6 +235,8 @@ void FramePainter::list(Engine& engine, DrawList& out) const {
 
 Renderer::Renderer(SDL_Renderer* target) : target_(target) {
     if (!target_) return;
+    SDL_RendererInfo info;
+    convert_ = SDL_GetRendererInfo(target_, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE);
     SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
     white_ = SDL_CreateTexture(target_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
     if (white_) {
@@ -269,17 +273,22 @@ Renderer::~Renderer() {
 }
 
 SDL_Texture* Renderer::upload(Texture& texture) {
+    if (auto it = cache_.find(texture.id());
+        it != cache_.end() && it->second.version == texture.version()) {
+        it->second.drawn = renders_;
+        return it->second.texture;
+    }
     const Image& image = texture.image();
     if (image.empty()) return nullptr;
     Cached& c = cache_[texture.id()];
-    if (c.texture && c.version == texture.version()) return c.texture;
     if (c.texture && (c.w != image.width || c.h != image.height)) {
         SDL_DestroyTexture(c.texture);
         c.texture = nullptr;
     }
     if (!c.texture) {
-        c.texture = SDL_CreateTexture(target_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                      image.width, image.height);
+        c.texture =
+            SDL_CreateTexture(target_, convert_ ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGBA32,
+                              SDL_TEXTUREACCESS_STATIC, image.width, image.height);
         if (!c.texture) {
             log("cannot make a texture of ", image.width, " x ", image.height, ": ",
                 SDL_GetError());
@@ -292,19 +301,28 @@ SDL_Texture* Renderer::upload(Texture& texture) {
         c.w = image.width;
         c.h = image.height;
     }
-    // The renderers draw fastest from their own pixel format.
-    std::vector<uint8_t> argb(image.pixels.size());
-    SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, image.pixels.data(),
-                      image.width * 4, SDL_PIXELFORMAT_ARGB8888, argb.data(), image.width * 4);
-    SDL_UpdateTexture(c.texture, nullptr, argb.data(), image.width * 4);
+    if (convert_) {
+        // The software renderer blends fastest from its own pixel format.
+        std::vector<uint8_t> argb(image.pixels.size());
+        SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, image.pixels.data(),
+                          image.width * 4, SDL_PIXELFORMAT_ARGB8888, argb.data(), image.width * 4);
+        SDL_UpdateTexture(c.texture, nullptr, argb.data(), image.width * 4);
+    } else {
+        // A GPU takes the pixels as they are, without a second copy in main memory.
+        SDL_UpdateTexture(c.texture, nullptr, image.pixels.data(), image.width * 4);
+    }
     c.version = texture.version();
     c.owner = texture.weak_from_this();
+    c.drawn = renders_;
+    // The renderer holds them now; a texture that can make them again lets them go.
+    texture.release_pixels();
     return c.texture;
 }
 
 void Renderer::prune() {
     for (auto it = cache_.begin(); it != cache_.end();) {
-        if (it->second.owner.expired()) {
+        std::shared_ptr<Texture> owner = it->second.owner.lock();
+        if (!owner || (owner->reloadable() && it->second.drawn + kIdleRenders < renders_)) {
             SDL_DestroyTexture(it->second.texture);
             it = cache_.erase(it);
         } else {
@@ -313,8 +331,33 @@ void Renderer::prune() {
     }
 }
 
+void Renderer::make_pixels(const DrawList& list) {
+    std::vector<const Texture*> wanted;
+    for (const DrawItem& item : list.items) {
+        const Texture* t = item.texture.get();
+        if (!t || t->holds_pixels()) continue;
+        if (auto it = cache_.find(t->id());
+            it != cache_.end() && it->second.version == t->version())
+            continue;
+        if (std::find(wanted.begin(), wanted.end(), t) == wanted.end()) wanted.push_back(t);
+    }
+    if (wanted.size() < 2) return;  // one is made where it is uploaded
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i; (i = next++) < wanted.size();) wanted[i]->image();
+    };
+    std::vector<std::thread> helpers;
+    const size_t n =
+        std::min<size_t>(wanted.size(), std::max(1u, std::thread::hardware_concurrency()));
+    for (size_t i = 1; i < n; ++i) helpers.emplace_back(work);
+    work();
+    for (std::thread& h : helpers) h.join();
+}
+
 void Renderer::render(const DrawList& list) {
     if (!target_) return;
+    ++renders_;
+    make_pixels(list);
     const Color& bg = list.background;
     SDL_RenderSetClipRect(target_, nullptr);
     SDL_SetRenderDrawColor(target_, byte(bg.r), byte(bg.g), byte(bg.b), 255);
@@ -378,7 +421,9 @@ void Renderer::render(const DrawList& list) {
                           mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
     }
     SDL_RenderSetClipRect(target_, nullptr);
-    if (++frames_ % 120 == 0) prune();
+    // The renderer's copies are the big part of the memory pictures take: those nobody draws
+    // any more leave at once.
+    prune();
 }
 
 Image Renderer::read_pixels() const {

@@ -105,8 +105,11 @@ class Renderer {
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    // Clears to the list's background and draws its items in order (no present).
+    // Clears to the list's background and draws its items in order (no present). What the
+    // renderer holds of a texture goes when the texture is gone, and also when it was not drawn
+    // for kIdleRenders renders and can make its pixels again (it makes them when drawn next).
     void render(const DrawList& list);
+    static constexpr uint64_t kIdleRenders = 120;
     // What was drawn, as a picture.
     Image read_pixels() const;
 
@@ -116,15 +119,20 @@ class Renderer {
         SDL_Texture* texture = nullptr;
         uint64_t version = 0;
         int w = 0, h = 0;
+        uint64_t drawn = 0;  // the last render that drew it
     };
+    // Textures to be uploaded that must first make their pixels (decode a file, say) make them
+    // side by side, so a new scene's first frame waits for its slowest picture, not for all.
+    void make_pixels(const DrawList& list);
     SDL_Texture* upload(Texture& texture);
     void prune();
 
     SDL_Renderer* target_ = nullptr;
+    bool convert_ = true;  // uploads in the renderer's own format (the software renderer)
     SDL_Surface* surface_ = nullptr;  // the software renderer's, owned
     SDL_Texture* white_ = nullptr;
     std::unordered_map<uint64_t, Cached> cache_;
-    int frames_ = 0;
+    uint64_t renders_ = 0;
 };
 
 }  // namespace engine

@@ -1,50 +1,55 @@
 #include "engine/gfx/texture.hpp"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <atomic>
-#include <cstring>
-#include <optional>
 
 namespace engine {
 namespace {
 
 std::atomic<uint64_t> g_next_texture_id{1};
 
-std::optional<Image> decode_png(std::string_view bytes) {
-    if (bytes.empty()) return std::nullopt;
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (!rw) return std::nullopt;
-    SDL_Surface* loaded = IMG_LoadTyped_RW(rw, 1, "PNG");
-    if (!loaded) return std::nullopt;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba) return std::nullopt;
-    Image out(rgba->w, rgba->h);
-    for (int y = 0; y < rgba->h; ++y) {
-        std::memcpy(out.at(0, y), static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch,
-                    size_t(rgba->w) * 4);
-    }
-    SDL_FreeSurface(rgba);
-    return out;
-}
-
 }  // namespace
 
-Texture::Texture(Image image) : image_(std::move(image)), id_(g_next_texture_id++) {}
+Texture::Texture(Image image)
+    : pixels_(std::make_shared<const Image>(std::move(image))),
+      width_(pixels_->width),
+      height_(pixels_->height),
+      id_(g_next_texture_id++) {}
+
+Texture::Texture(int w, int h, std::shared_ptr<const Image> pixels, Source source)
+    : pixels_(std::move(pixels)),
+      source_(std::move(source)),
+      width_(w),
+      height_(h),
+      id_(g_next_texture_id++) {}
 
 std::shared_ptr<Texture> Texture::make(Image image) {
     return std::make_shared<Texture>(std::move(image));
 }
 
 std::shared_ptr<Texture> Texture::from_png(std::string_view bytes) {
-    auto image = decode_png(bytes);
+    auto image = Image::decode_png(bytes);
     return image ? make(std::move(*image)) : nullptr;
 }
 
+const Image& Texture::image() const {
+    static const Image kNone;
+    if (!pixels_ && source_) {
+        pixels_ = source_();
+        // Pixels of another size would be drawn wrong; none is better.
+        if (pixels_ && (pixels_->width != width_ || pixels_->height != height_)) pixels_.reset();
+    }
+    return pixels_ ? *pixels_ : kNone;
+}
+
+void Texture::release_pixels() {
+    if (source_) pixels_.reset();
+}
+
 void Texture::set_image(Image image) {
-    image_ = std::move(image);
+    pixels_ = std::make_shared<const Image>(std::move(image));
+    width_ = pixels_->width;
+    height_ = pixels_->height;
+    source_ = nullptr;
     ++version_;
 }
 

@@ -213,6 +213,7 @@ void Engine::switch_scene(const std::string& name) {
     }
     compact_registry();
     scene_name_ = name;
+    ++scene_count_;
     auto it = scenes_.find(name);
     if (it != scenes_.end()) it->second(*this);
 }

@@ -69,6 +69,8 @@ class Engine {
     // Loads at once, outside a frame: for start-up and tests.
     bool load_scene_now(std::string_view name);
     const std::string& scene_name() const { return scene_name_; }
+    // How many scenes were loaded so far: a new count tells that a new scene was built.
+    uint64_t scene_count() const { return scene_count_; }
 
     // ---- objects ----
     // A new top-level object of the current scene.
@@ -164,6 +166,7 @@ class Engine {
     std::shared_ptr<GameObject> scene_root_;
     std::shared_ptr<GameObject> persistent_root_;
     std::string scene_name_;
+    uint64_t scene_count_ = 0;
     std::string pending_scene_;
     std::map<std::string, SceneBuilder, std::less<>> scenes_;
     std::map<std::string, TemplateBuilder, std::less<>> templates_;

@@ -429,11 +429,12 @@ std::vector<SpriteSource> build_table() {
     add("Logo_Splash", "Title", 480, 480, {svg("title/splash.svg")});
     add("Title_Haikei", "Title", 720, 1280, {svg("title/title_bg.svg")});
     add("Title_Logo", "Title", 640, 380, {svg("title/title_logo.svg")});
-    // Each step of the loading indicator lights one more paw print.
+    // Each step of the loading indicator lights one more paw print. A sheet of its own, since
+    // scenes that show nothing else of the title's (a story's fade) show it.
     for (int i = 0; i < 4; ++i) {
         std::string lit;
         for (int j = 0; j <= i; ++j) lit += ".paw" + std::to_string(j) + "{opacity:1}";
-        add("Loading_" + std::to_string(i), "Title", 200, 80, {svg("title/loading.svg", lit)});
+        add("Loading_" + std::to_string(i), "Loading", 200, 80, {svg("title/loading.svg", lit)});
     }
     add("Story_Haikei_0", "Story", 720, 1280, {svg("story/opening.svg")});
     add("Story_Haikei_1", "Story", 720, 1280, {svg("story/ending.svg")});

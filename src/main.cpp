@@ -1,5 +1,6 @@
 // whisk: the game. With --headless and --script it runs a script against the game without a
-// window (the README lists the commands).
+// window (the README lists the commands); --script alone drives the game's window by a script,
+// for measuring what a window costs.
 #include <cstdio>
 #include <cstring>
 #include <iostream>
@@ -22,7 +23,7 @@ int usage(const char* why) {
                  "usage: whisk --texts ja|en|zh-Hans|zh-Hant|ko\n"
                  "       whisk --gallery DIR\n"
                  "       whisk [--demo [SCENE]] [--save PATH] [--settings FILE] [--lang LOCALE]\n"
-                 "             [--platform android|ios|desktop]\n"
+                 "             [--platform android|ios|desktop] [--script FILE|-]\n"
                  "       whisk --headless [--save PATH] [--settings FILE] [--lang LOCALE]\n"
                  "             [--platform NAME] [--clock YYYY-MM-DDTHH:MM:SS] [--seed N]\n"
                  "             [--demo [SCENE]] --script FILE|-\n",
@@ -90,7 +91,6 @@ int main(int argc, char** argv) {
             return usage(("unknown argument " + a).c_str());
         }
     }
-    if (!script.empty() && !options.headless) return usage("--script runs with --headless");
     if (options.headless && script.empty()) return usage("--headless needs --script");
 
     options.first_scene = demo_scene.empty() ? whisk::first_scene() : demo_scene;
@@ -102,5 +102,5 @@ int main(int argc, char** argv) {
     if (!app.engine().has_scene(options.first_scene)) {
         return usage(("there is no scene " + options.first_scene).c_str());
     }
-    return options.headless ? app.run_script(script) : app.run_window();
+    return script.empty() ? app.run_window() : app.run_script(script);
 }

@@ -249,6 +249,7 @@ int App::run_window() {
 }
 
 int App::run_script(const std::string& path) {
+    if (!options_.headless && !open_window()) return 1;
     if (!options_.first_scene.empty()) engine_->load_scene_now(options_.first_scene);
     ScriptRunner runner(*this, std::cout, std::cerr);
     if (path == "-") return runner.run(std::cin, "stdin");

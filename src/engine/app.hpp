@@ -49,7 +49,8 @@ class App {
 
     // The window's loop until the player quits; returns the exit code.
     int run_window();
-    // Runs a script headless ("-" for standard input); returns the exit code.
+    // Runs a script ("-" for standard input), headless or driving the window's frames; returns
+    // the exit code.
     int run_script(const std::string& path);
     // One frame of the given length: input, wall clock, update, drawing.
     void frame(float seconds = kFrameSeconds);

@@ -6,6 +6,10 @@
 #include <iostream>
 #include <string>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "demo/demo.hpp"
 #include "demo/list_demo.hpp"
 #include "engine/app.hpp"
@@ -34,6 +38,12 @@ int usage(const char* why) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef __GLIBC__
+    // Pictures are large and come and go with the scenes: each is given back to the system
+    // when freed. (Left to itself, the allocator raises this threshold after the first large
+    // free and then keeps what later pictures leave.)
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
     engine::AppOptions options;
     std::string script;
     std::string settings;

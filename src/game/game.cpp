@@ -56,7 +56,7 @@ void install(engine::App& app, const std::string& settings_file) {
     // first, so that no scene waits for its pictures; pixels are decoded only when drawn.
     shell.sheets->prefetch({"Title", "Loading", "Bood", "UI"});
     shell.sheets->prefetch(sprite_sheets());
-    Sounds::Syoki_Set(shell.clips);
+    Sounds::Syoki_Set(shell.clips, engine::App::data_folder() + "sounds");
     MySpriteSheetManager::Use_Sheets(shell.sheets.get());
     register_scenes(app.engine(), shell.audio, shell.clips);
     install_dialogs(app.engine());

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <fstream>
 #include <iostream>
 
@@ -175,6 +176,8 @@ void App::handle_events() {
 }
 
 void App::frame(float seconds) {
+    const auto started =
+        timing_ ? std::chrono::steady_clock::now() : std::chrono::steady_clock::time_point{};
     if (window_) handle_events();
     if (manual_clock_) manual_clock_->advance(seconds);
     engine_->step(seconds);
@@ -187,6 +190,15 @@ void App::frame(float seconds) {
         SDL_RenderPresent(renderer_);
     }
     if (window_) keep_screen_awake(engine_->device().keep_awake());
+    if (timing_) {
+        double took =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        FrameTime t{took, engine_->time().frame, engine_->scene_name()};
+        if (t.frame == 1)
+            first_ = std::move(t);
+        else if (took > longest_.seconds)
+            longest_ = std::move(t);
+    }
 }
 
 void App::keep_screen_awake(bool on) {

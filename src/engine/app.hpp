@@ -60,6 +60,18 @@ class App {
     bool save_screenshot(const std::string& png_path);
     // Moves the headless wall clock without running frames.
     void move_clock(double seconds);
+
+    // For benchmarks, once time_frames() was called: the first frame (which in a window also
+    // sets the GPU up) and the longest of the others, each with how long it took (input, step,
+    // drawing and presenting), its number and the scene it ended in.
+    struct FrameTime {
+        double seconds = 0;
+        uint64_t frame = 0;
+        std::string scene;
+    };
+    void time_frames() { timing_ = true; }
+    const FrameTime& first_frame() const { return first_; }
+    const FrameTime& longest_frame() const { return longest_; }
     // Delivers the quit notification (once) and ends the run.
     void quit();
 
@@ -85,6 +97,8 @@ class App {
     bool sdl_ = false;
     bool quit_notified_ = false;
     bool screen_kept_awake_ = false;
+    bool timing_ = false;
+    FrameTime first_, longest_;
 };
 
 }  // namespace engine

@@ -52,9 +52,12 @@ void install(engine::App& app, const std::string& settings_file) {
     auto& shell = app.engine().add_system<Shell>(
         headless ? engine::Audio::silent() : engine::Audio::open(),
         std::make_unique<SpriteSheets>(engine::App::data_folder() + "sheets"));
-    // Every sheet is read (or, on a first start, drawn) while the logo and the title show, theirs
-    // first, so that no scene waits for its pictures; pixels are decoded only when drawn.
-    shell.sheets->prefetch({"Title", "Loading", "Bood", "UI"});
+    // Every sheet is read (or, on a first start, drawn) on worker threads while the logo and the
+    // title show, in the order the scenes come, so that no scene waits for its pictures; pixels
+    // are decoded only when drawn.
+    shell.sheets->prefetch({"Title", "Loading", "Bood", "UI", "Story", "Char_Josyu", "Char_Honya",
+                            "Char_Interia", "Char_Denki", "Char_Kuroneko", "Wall-01", "Floor-01",
+                            "Rug-01", "Door_Close-01", "NekoDoor_Cloce-01", "CatTumetogi-01"});
     shell.sheets->prefetch(sprite_sheets());
     Sounds::Syoki_Set(shell.clips, engine::App::data_folder() + "sounds");
     MySpriteSheetManager::Use_Sheets(shell.sheets.get());

@@ -365,8 +365,8 @@ void SpriteSheets::run(std::function<void()> job) {
     std::lock_guard lock(jobs_mutex_);
     if (stopping_) return;
     jobs_.push_back(std::move(job));
-    // A few at a time: the title needs its sheets first, and each build holds its drawings.
-    if (workers_.size() < std::clamp(std::thread::hardware_concurrency(), 2u, 4u)) {
+    // A few at a time: each build holds its drawings, and the game keeps a core or more.
+    if (workers_.size() < std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u)) {
         workers_.emplace_back([this] { work(); });
     }
     jobs_cv_.notify_one();

@@ -121,6 +121,7 @@ class MixerBackend final : public AudioBackend {
             Loaded out{Mix_LoadMUS_RW(
                 SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1)};
             if (!out.music) out.error = Mix_GetError();  // the error is this thread's
+            SDL_TLSCleanup();                            // SDL's, for a thread it did not start
             return out;
         });
     }

@@ -349,7 +349,12 @@ void Renderer::make_pixels(const DrawList& list) {
     std::vector<std::thread> helpers;
     const size_t n =
         std::min<size_t>(wanted.size(), std::max(1u, std::thread::hardware_concurrency()));
-    for (size_t i = 1; i < n; ++i) helpers.emplace_back(work);
+    for (size_t i = 1; i < n; ++i) {
+        helpers.emplace_back([&work] {
+            work();
+            SDL_TLSCleanup();  // what decoding left with SDL, for a thread it did not start
+        });
+    }
     work();
     for (std::thread& h : helpers) h.join();
 }

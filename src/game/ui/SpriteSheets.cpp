@@ -388,7 +388,10 @@ void SpriteSheets::work() {
             }
 #endif
             jobs_cv_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
-            if (stopping_) return;
+            if (stopping_) {
+                SDL_TLSCleanup();  // what drawing left with SDL, for a thread it did not start
+                return;
+            }
             job = std::move(jobs_.front());
             jobs_.pop_front();
         }

@@ -32,11 +32,21 @@ class Shell : public engine::System {
     Shell(engine::Audio a, std::unique_ptr<SpriteSheets> s)
         : audio(std::move(a)), sheets(std::move(s)) {}
     ~Shell() override { MySpriteSheetManager::Use_Sheets(nullptr); }
-    void step(engine::Engine& eng) override { audio.update(eng.time().unscaled_delta); }
+    void step(engine::Engine& eng) override {
+        audio.update(eng.time().unscaled_delta);
+        // A new scene is built: the pictures only the last one showed can go.
+        if (eng.scene_count() != scene_) {
+            scene_ = eng.scene_count();
+            sheets->release_unused();
+        }
+    }
 
     engine::Audio audio;
     engine::ClipBank clips;
     std::unique_ptr<SpriteSheets> sheets;
+
+  private:
+    uint64_t scene_ = 0;
 };
 
 }  // namespace
@@ -49,20 +59,20 @@ void install(engine::App& app, const std::string& settings_file) {
     engine::Ads::of(app.engine()).set_settings(Ad_Network_Settings(app.options().seed.value_or(1)));
 
     const bool headless = app.options().headless;
-    // Built sheets are kept for later starts; headless runs keep nothing outside their save.
+    // Built sheets are kept for later starts, by headless runs too.
     auto& shell = app.engine().add_system<Shell>(
         headless ? engine::Audio::silent() : engine::Audio::open(),
-        std::make_unique<SpriteSheets>(headless ? "" : engine::App::data_folder() + "sheets"));
-    // The pictures of the first scenes are drawn while the logo shows.
-    shell.sheets->prefetch({"Title", "Bood", "UI", "Story", "Wall-01", "Floor-01", "Rug-01",
-                            "Door_Close-01", "NekoDoor_Cloce-01", "CatTumetogi-01", "Town", "Ads"});
-    // The kitchen's, so that it opens at once the first time.
-    shell.sheets->prefetch({"kigu_all", "Kitchen", "RyouriSprite", "ZairyouSprite"});
-    // The cats', for the map's visitor, the card game and the cat room.
-    shell.sheets->prefetch({"Neko", "cat_icon-01", "CatFood-01", "CatRoom"});
+        std::make_unique<SpriteSheets>(engine::App::data_folder() + "sheets"));
+    // Every sheet is read (or, on a first start, drawn) on worker threads while the logo and the
+    // title show, in the order the scenes come, so that no scene waits for its pictures; pixels
+    // are decoded only when drawn.
+    shell.sheets->prefetch({"Title", "Loading", "Bood", "UI", "Story", "Char_Josyu", "Char_Honya",
+                            "Char_Interia", "Char_Denki", "Char_Kuroneko", "Wall-01", "Floor-01",
+                            "Rug-01", "Door_Close-01", "NekoDoor_Cloce-01", "CatTumetogi-01"});
+    shell.sheets->prefetch(sprite_sheets());
     // The window opens after the game is installed, with the café's mark as its icon.
     if (!headless) app.set_icon(render_sprite(*sprites_of_sheet("AppIcon").front()));
-    Sounds::Syoki_Set(shell.clips);
+    Sounds::Syoki_Set(shell.clips, engine::App::data_folder() + "sounds");
     MySpriteSheetManager::Use_Sheets(shell.sheets.get());
     register_scenes(app.engine(), shell.audio, shell.clips);
 

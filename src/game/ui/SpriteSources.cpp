@@ -438,28 +438,35 @@ std::vector<SpriteSource> build_table() {
         }
     }
 
-    // Portraits, numbered as the dialogue box numbers them, each with its mouth closed (Kuti0)
-    // and open (Kuti1); the black cat has no mouth.
+    // Portraits, numbered as the dialogue box numbers them: the bust with its mouth closed
+    // (Kuti0), and the mouth alone, open (Kuti1) and closed (Kuti2), cut from the same drawing
+    // at Portrait_Mouth, the one place where a talking face changes. The black cat has no mouth.
     const int kPw = 360, kPh = 480;
+    const auto mouth = [](ArtLayer layer) {
+        const auto& m = Portrait_Mouth;
+        layer.x = -m.x / m.w, layer.y = -m.y / m.h;
+        layer.w = float(kPw) / m.w, layer.h = float(kPh) / m.h;
+        return layer;
+    };
+    const auto portrait = [&](int n, const std::string& sheet, const std::string& file,
+                              const char* face, const char* smile) {
+        const std::string name = "Char_" + std::to_string(n) + "_Kuti";
+        const auto drawing = [&](bool open) {
+            return svg("portraits/" + file + ".svg", portrait_style(face, smile, open));
+        };
+        add(name + "0", sheet, kPw, kPh, {drawing(false)}, 0.5f, 1.f);
+        add(name + "1", sheet, int(Portrait_Mouth.w), int(Portrait_Mouth.h),
+            {mouth(drawing(true))});
+        add(name + "2", sheet, int(Portrait_Mouth.w), int(Portrait_Mouth.h),
+            {mouth(drawing(false))});
+    };
     for (size_t e = 0; e < kExpressions.size(); ++e) {
-        for (int open = 0; open < 2; ++open) {
-            add("Char_" + std::to_string(e) + "_Kuti" + std::to_string(open), "Char_Josyu", kPw,
-                kPh,
-                {svg("portraits/assistant.svg",
-                     portrait_style(kExpressions[e].face, kExpressions[e].mouth, open))},
-                0.5f, 1.f);
-        }
+        portrait(int(e), "Char_Josyu", "assistant", kExpressions[e].face, kExpressions[e].mouth);
     }
     const std::array<std::pair<const char*, const char*>, 3> keepers = {
         {{"Char_Honya", "bookstore"}, {"Char_Interia", "interior"}, {"Char_Denki", "electrician"}}};
     for (size_t k = 0; k < keepers.size(); ++k) {
-        for (int open = 0; open < 2; ++open) {
-            add("Char_" + std::to_string(11 + k) + "_Kuti" + std::to_string(open), keepers[k].first,
-                kPw, kPh,
-                {svg(std::string("portraits/") + keepers[k].second + ".svg",
-                     portrait_style("smile", "smile", open))},
-                0.5f, 1.f);
-        }
+        portrait(int(11 + k), keepers[k].first, keepers[k].second, "smile", "smile");
     }
     add("Char_14_Kuti0", "Char_Kuroneko", kPw, kPh, {svg("portraits/blackcat.svg")}, 0.5f, 1.f);
 
@@ -472,11 +479,12 @@ std::vector<SpriteSource> build_table() {
     add("Logo_Splash", "Title", 480, 480, {svg("title/splash.svg")});
     add("Title_Haikei", "Title", 720, 1280, {svg("title/title_bg.svg")});
     add("Title_Logo", "Title", 640, 380, {svg("title/title_logo.svg")});
-    // Each step of the loading indicator lights one more paw print.
+    // Each step of the loading indicator lights one more paw print. A sheet of its own, since
+    // scenes that show nothing else of the title's (a story's fade) show it.
     for (int i = 0; i < 4; ++i) {
         std::string lit;
         for (int j = 0; j <= i; ++j) lit += ".paw" + std::to_string(j) + "{opacity:1}";
-        add("Loading_" + std::to_string(i), "Title", 200, 80, {svg("title/loading.svg", lit)});
+        add("Loading_" + std::to_string(i), "Loading", 200, 80, {svg("title/loading.svg", lit)});
     }
     // The window's icon, given to the window when it opens rather than shown in a scene.
     add("App_Icon", "AppIcon", 256, 256, {svg("title/icon.svg")});

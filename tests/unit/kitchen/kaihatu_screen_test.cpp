@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/log.hpp"
+#include "engine/ui/scroll_rect.hpp"
 #include "engine/ui/text.hpp"
 #include "game/guide/CharManager.hpp"
 #include "game/kitchen/KaihatuMainManager.hpp"
@@ -80,6 +83,16 @@ class Development : public testing::Test {
         auto& list = *eng().find_component<whisk::ZairyouItemTableViewController>();
         for (int row = 0; row < list.RowCount(); ++row) {
             if (list.tableData[static_cast<size_t>(row)].zairyouNam != z) continue;
+            // The list scrolled so that the row stands at its top, or as near as it goes.
+            engine::ui::ScrollRect& scroll = *list.object().get<engine::ui::ScrollRect>();
+            const float view = engine::ui::rect_of(list.object()).size().y;
+            const float content = scroll.content->size().y;
+            if (content > view) {
+                const float top = -list.RowEdges(row).x;
+                scroll.set_vertical_normalized_position(
+                    1 - std::clamp(top / (content - view), 0.f, 1.f));
+                game.frames(2);
+            }
             GameObject* cell = list.CellOfRow(row);
             ASSERT_NE(cell, nullptr) << z;
             finger.tap(*cell);

@@ -1,9 +1,14 @@
 // whisk: the game. With --headless and --script it runs a script against the game without a
-// window (the README lists the commands).
+// window (the README lists the commands); --script alone drives the game's window by a script,
+// for measuring what a window costs.
 #include <cstdio>
 #include <cstring>
 #include <iostream>
 #include <string>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "demo/demo.hpp"
 #include "demo/list_demo.hpp"
@@ -22,7 +27,7 @@ int usage(const char* why) {
                  "usage: whisk --texts ja|en|zh-Hans|zh-Hant|ko\n"
                  "       whisk --gallery DIR\n"
                  "       whisk [--demo [SCENE]] [--save PATH] [--settings FILE] [--lang LOCALE]\n"
-                 "             [--platform android|ios|desktop]\n"
+                 "             [--platform android|ios|desktop] [--script FILE|-]\n"
                  "       whisk --headless [--save PATH] [--settings FILE] [--lang LOCALE]\n"
                  "             [--platform NAME] [--clock YYYY-MM-DDTHH:MM:SS] [--seed N]\n"
                  "             [--demo [SCENE]] --script FILE|-\n",
@@ -33,6 +38,12 @@ int usage(const char* why) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef __GLIBC__
+    // Pictures are large and come and go with the scenes: each is given back to the system
+    // when freed. (Left to itself, the allocator raises this threshold after the first large
+    // free and then keeps what later pictures leave.)
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
     engine::AppOptions options;
     std::string script;
     std::string settings;
@@ -91,7 +102,6 @@ int main(int argc, char** argv) {
             return usage(("unknown argument " + a).c_str());
         }
     }
-    if (!script.empty() && !options.headless) return usage("--script runs with --headless");
     if (options.headless && script.empty()) return usage("--headless needs --script");
 
     options.first_scene = demo_scene.empty() ? whisk::first_scene() : demo_scene;
@@ -103,5 +113,5 @@ int main(int argc, char** argv) {
     if (!app.engine().has_scene(options.first_scene)) {
         return usage(("there is no scene " + options.first_scene).c_str());
     }
-    return options.headless ? app.run_script(script) : app.run_window();
+    return script.empty() ? app.run_window() : app.run_script(script);
 }

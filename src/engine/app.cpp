@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -201,6 +202,8 @@ void App::handle_events() {
 }
 
 void App::frame(float seconds) {
+    const auto started =
+        timing_ ? std::chrono::steady_clock::now() : std::chrono::steady_clock::time_point{};
     if (window_) handle_events();
     float measured = seconds;
     if (manual_clock_) {
@@ -213,16 +216,27 @@ void App::frame(float seconds) {
     }
     engine_->step(seconds, measured);
     engine_->input().end_frame();
-    painter_.paint(*engine_, drawing_);
+    // Headless, nothing is drawn until a capture asks, so the frame is only settled.
+    painter_.settle(*engine_);
     if (auto captures = engine_->device().take_captures(); !captures.empty()) {
         const Image shot = capture();
         for (auto& done : captures) done(shot);
     }
     if (window_renderer_) {
+        painter_.list(*engine_, drawing_);
         window_renderer_->render(drawing_);
         SDL_RenderPresent(renderer_);
     }
     if (window_) keep_screen_awake(engine_->device().keep_awake());
+    if (timing_) {
+        double took =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        FrameTime t{took, engine_->time().frame, engine_->scene_name()};
+        if (t.frame == 1)
+            first_ = std::move(t);
+        else if (took > longest_.seconds)
+            longest_ = std::move(t);
+    }
 }
 
 void App::keep_screen_awake(bool on) {
@@ -237,7 +251,9 @@ void App::keep_screen_awake(bool on) {
 Image App::capture() {
     if (!capture_renderer_) capture_renderer_ = Renderer::software(kScreenWidth, kScreenHeight);
     if (!capture_renderer_) return {};
-    capture_renderer_->render(drawing_);
+    DrawList list;
+    painter_.list(*engine_, list);
+    capture_renderer_->render(list);
     return capture_renderer_->read_pixels();
 }
 
@@ -298,6 +314,7 @@ int App::run_window() {
 
 int App::run_script(const std::string& path) {
     if (save_in_use()) return kSaveInUse;
+    if (!options_.headless && !open_window()) return 1;
     if (!options_.first_scene.empty()) engine_->load_scene_now(options_.first_scene);
     ScriptRunner runner(*this, std::cout, std::cerr);
     if (path == "-") return runner.run(std::cin, "stdin");

@@ -1,8 +1,9 @@
 #pragma once
 // The application: a window with the game in portrait phone proportions (720 x 1280 logical
 // pixels, scaled to the window), or the same game loop headless for tests and the script runner.
-// Every frame reads input, steps the engine and lists the frame's drawing (engine/gfx/render.hpp);
-// the window rasterises it on the GPU, headless runs only when a capture asks for it.
+// Every frame reads input, steps the engine and settles the frame (engine/gfx/render.hpp); the
+// window then lists the frame's drawing and rasterises it on the GPU, headless runs list and
+// rasterise only when a capture asks for it.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -51,17 +52,30 @@ class App {
     static constexpr int kSaveInUse = 3;
     // The window's loop until the player quits; returns the exit code.
     int run_window();
-    // Runs a script headless ("-" for standard input); returns the exit code.
+    // Runs a script ("-" for standard input), headless or driving the window's frames; returns
+    // the exit code.
     int run_script(const std::string& path);
     // One frame of the given length: input, wall clock, update, drawing.
     void frame(float seconds = kFrameSeconds);
-    // The last frame as a 720 x 1280 picture, rasterised by the software renderer (in the window
-    // as well, so captures match headless ones).
+    // The screen as the last frame left it, as a 720 x 1280 picture rasterised by the software
+    // renderer (in the window as well, so captures match headless ones).
     Image capture();
     bool save_screenshot(const std::string& png_path);
     // Moves the headless wall clock without running frames; false when the move would leave the
     // years 1 to 9999 (the clock stays), or when the clock is the system's.
     bool move_clock(double seconds);
+
+    // For benchmarks, once time_frames() was called: the first frame (which in a window also
+    // sets the GPU up) and the longest of the others, each with how long it took (input, step,
+    // drawing and presenting), its number and the scene it ended in.
+    struct FrameTime {
+        double seconds = 0;
+        uint64_t frame = 0;
+        std::string scene;
+    };
+    void time_frames() { timing_ = true; }
+    const FrameTime& first_frame() const { return first_; }
+    const FrameTime& longest_frame() const { return longest_; }
     // Delivers the quit notification (once) and ends the run.
     void quit();
     // The picture the window shows as its icon, from when it opens (or at once when it is open).
@@ -96,6 +110,8 @@ class App {
     bool quit_notified_ = false;
     uint32_t frame_noise_ = 0;  // a headless run's frame lengths as measured (App::frame)
     bool screen_kept_awake_ = false;
+    bool timing_ = false;
+    FrameTime first_, longest_;
 };
 
 }  // namespace engine

@@ -62,26 +62,30 @@ void Engine::step(float unscaled_delta, float measured) {
     ++time_.frame;
 
     run_starts();
-    each_live([](Component& c) { c.update(); });
+    each_live(Component::kNoUpdate, [](Component& c) { c.update(); });
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->step(*this);
     main_queue_->run();
     run_invokes();
     run_routines();
-    each_live([](Component& c) { c.late_update(); });
+    each_live(Component::kNoLateUpdate, [](Component& c) { c.late_update(); });
     end_of_frame();
 }
 
 template <typename Fn>
-void Engine::each_live(Fn&& fn) {
+void Engine::each_live(uint8_t without_hook, Fn&& fn) {
     // Components added during the pass wait for the next frame, after their start().
     const size_t n = components_.size();
     for (size_t i = 0; i < n; ++i) {
-        std::shared_ptr<Component> c = components_[i].lock();
-        if (!c) {
+        // Only a component that is called is held for the call: taking a reference costs an
+        // atomic operation, and most components have nothing to do in a given hook.
+        if (components_[i].ref.expired()) {
             registry_dirty_ = true;
             continue;
         }
-        if (c->started_ && c->active_and_enabled()) fn(*c);
+        Component* c = components_[i].raw;
+        if ((c->quiet_ & without_hook) || !c->started_ || !c->active_and_enabled()) continue;
+        std::shared_ptr<Component> keep = components_[i].ref.lock();
+        fn(*c);
     }
 }
 
@@ -101,12 +105,12 @@ void Engine::run_starts() {
 }
 
 void Engine::register_component(Component& c) {
-    components_.push_back(c.weak_from_this());
+    components_.push_back({c.weak_from_this(), &c});
 }
 
 void Engine::compact_registry() {
-    std::erase_if(components_, [](const std::weak_ptr<Component>& w) {
-        auto c = w.lock();
+    std::erase_if(components_, [](const LiveComponent& e) {
+        auto c = e.ref.lock();
         return !c || c->destroyed_;
     });
     registry_dirty_ = false;
@@ -217,6 +221,7 @@ void Engine::switch_scene(const std::string& name) {
     }
     compact_registry();
     scene_name_ = name;
+    ++scene_count_;
     auto it = scenes_.find(name);
     if (it != scenes_.end()) it->second(*this);
 }
@@ -324,9 +329,10 @@ GameObject* Engine::instantiate(std::string_view name, GameObject* parent) {
 
 void Engine::notify_pause(bool paused) {
     g_current = this;
+    in_background_ = paused;
     auto live = components_;
-    for (auto& w : live) {
-        if (auto c = w.lock(); c && c->active_and_enabled()) c->on_application_pause(paused);
+    for (auto& e : live) {
+        if (auto c = e.ref.lock(); c && c->active_and_enabled()) c->on_application_pause(paused);
     }
     if (paused) store_->checkpoint();
 }
@@ -334,8 +340,8 @@ void Engine::notify_pause(bool paused) {
 void Engine::notify_quit() {
     g_current = this;
     auto live = components_;
-    for (auto& w : live) {
-        if (auto c = w.lock(); c && c->active_and_enabled()) c->on_application_quit();
+    for (auto& e : live) {
+        if (auto c = e.ref.lock(); c && c->active_and_enabled()) c->on_application_quit();
     }
     store_->checkpoint();
 }

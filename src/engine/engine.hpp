@@ -77,6 +77,8 @@ class Engine {
     // Loads at once, outside a frame: for start-up and tests.
     bool load_scene_now(std::string_view name);
     const std::string& scene_name() const { return scene_name_; }
+    // How many scenes were loaded so far: a new count tells that a new scene was built.
+    uint64_t scene_count() const { return scene_count_; }
 
     // ---- objects ----
     // A new top-level object of the current scene.
@@ -113,6 +115,8 @@ class Engine {
     // ---- the application ----
     void notify_pause(bool paused);
     void notify_quit();
+    // Between a pause notification and the resume that follows it.
+    bool in_background() const { return in_background_; }
 
     KeyValueStore& store() { return *store_; }
     void set_store(std::unique_ptr<KeyValueStore> store) { store_ = std::move(store); }
@@ -165,7 +169,7 @@ class Engine {
     void switch_scene(const std::string& name);
     void compact_registry();
     template <typename Fn>
-    void each_live(Fn&& fn);
+    void each_live(uint8_t without_hook, Fn&& fn);
 
     Time time_;
     std::unique_ptr<KeyValueStore> store_;
@@ -178,12 +182,17 @@ class Engine {
     std::shared_ptr<GameObject> scene_root_;
     std::shared_ptr<GameObject> persistent_root_;
     std::string scene_name_;
+    uint64_t scene_count_ = 0;
     std::string pending_scene_;
     std::map<std::string, SceneBuilder, std::less<>> scenes_;
     std::map<std::string, TemplateBuilder, std::less<>> templates_;
     std::vector<std::unique_ptr<System>> systems_;
 
-    std::vector<std::weak_ptr<Component>> components_;  // live components, in creation order
+    struct LiveComponent {
+        std::weak_ptr<Component> ref;
+        Component* raw;  // read only while ref has not expired
+    };
+    std::vector<LiveComponent> components_;  // live components, in creation order
     std::vector<std::weak_ptr<Component>> to_start_;
     std::vector<std::weak_ptr<GameObject>> doomed_objects_;
     std::vector<std::weak_ptr<Component>> doomed_components_;
@@ -191,6 +200,7 @@ class Engine {
     std::vector<InvokeEntry> invokes_;
     uint64_t invoke_order_ = 0;
     bool registry_dirty_ = false;
+    bool in_background_ = false;
 };
 
 template <typename T>

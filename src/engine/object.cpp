@@ -79,7 +79,9 @@ float Transform::rotation() const {
 // ---- ObjectRef ----
 
 ObjectRef::ObjectRef(const GameObject* object) {
-    if (object) ptr_ = std::const_pointer_cast<GameObject>(object->shared_from_this());
+    if (!object) return;
+    ptr_ = std::const_pointer_cast<GameObject>(object->shared_from_this());
+    raw_ = const_cast<GameObject*>(object);
 }
 
 void ObjectRef::set_active(bool on) const {
@@ -87,8 +89,7 @@ void ObjectRef::set_active(bool on) const {
 }
 
 GameObject* ObjectRef::get() const {
-    auto p = ptr_.lock();
-    return p && !p->destroyed() ? p.get() : nullptr;
+    return !ptr_.expired() && !raw_->destroyed() ? raw_ : nullptr;
 }
 
 // ---- Component ----

@@ -4,6 +4,7 @@
 // start, update, late_update, on_disable, on_destroy, and the application's pause and quit) and
 // the operations they answer by name. Destruction is deferred to the end of the frame; other
 // objects hold weak references (ObjectRef, Ref<T>) that read as null once the target is destroyed.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -63,6 +64,7 @@ class ObjectRef {
 
   private:
     std::weak_ptr<GameObject> ptr_;
+    GameObject* raw_ = nullptr;  // read only while ptr_ has not expired
 };
 
 // A field that scripts read and set by name (the runner's `get OBJECT.FIELD`).
@@ -137,8 +139,10 @@ class Component : public std::enable_shared_from_this<Component> {
     virtual void awake() {}
     virtual void on_enable() {}
     virtual void start() {}
-    virtual void update() {}
-    virtual void late_update() {}
+    // These two mark the component as having none, and the frame passes it by from then on;
+    // an override never calls them.
+    virtual void update() { quiet_ |= kNoUpdate; }
+    virtual void late_update() { quiet_ |= kNoLateUpdate; }
     virtual void on_disable() {}
     virtual void on_destroy() {}
     virtual void on_application_pause(bool /*paused*/) {}
@@ -170,6 +174,8 @@ class Component : public std::enable_shared_from_this<Component> {
     bool started_ = false;
     bool destroyed_ = false;
     bool live_enabled_ = false;  // on_enable has run without a matching on_disable
+    static constexpr uint8_t kNoUpdate = 1, kNoLateUpdate = 2;
+    uint8_t quiet_ = 0;  // the frame's hooks it does not override
     std::vector<Operation> ops_;
     std::vector<std::pair<std::string, std::function<FieldRef(Component&)>>> fields_;
 };
@@ -181,17 +187,17 @@ class Ref {
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* c) {
-        if (c) ptr_ = c->weak_from_this();
+        if (c) ptr_ = c->weak_from_this(), raw_ = c;
     }
-    T* get() const {
-        auto p = ptr_.lock();
-        return p && !p->destroyed() ? static_cast<T*>(p.get()) : nullptr;
-    }
+    // Asked often (every frame, by many figures): a look at the count, without the atomic
+    // operations of taking a reference.
+    T* get() const { return !ptr_.expired() && !raw_->destroyed() ? raw_ : nullptr; }
     T* operator->() const { return get(); }
     explicit operator bool() const { return get() != nullptr; }
 
   private:
     std::weak_ptr<Component> ptr_;
+    T* raw_ = nullptr;  // read only while ptr_ has not expired
 };
 
 // A call back into a component that may be gone by the time it comes (a tween's end, a dialog's

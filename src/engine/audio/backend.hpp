@@ -30,7 +30,10 @@ class AudioBackend {
 
     void set_master_volume(float volume);
     float master_volume() const { return volume_; }
-    void advance(double seconds) { now_ += seconds; }
+    void advance(double seconds) {
+        now_ += seconds;
+        if (!closed_) on_advance();
+    }
     void shutdown();
 
     virtual bool silent() const { return true; }
@@ -46,6 +49,7 @@ class AudioBackend {
     virtual void on_stop(int /*voice*/) {}
     virtual bool on_playing(int voice) const { return within_length(voices_[voice]); }
     virtual void on_volume() {}
+    virtual void on_advance() {}  // once a frame
     virtual void on_shutdown() {}
 
   private:

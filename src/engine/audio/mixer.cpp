@@ -3,7 +3,9 @@
 #include <SDL_mixer.h>
 #include <alsa/asoundlib.h>
 
+#include <chrono>
 #include <filesystem>
+#include <future>
 #include <map>
 
 #include "engine/audio/backend.hpp"
@@ -36,9 +38,10 @@ class MixerBackend final : public AudioBackend {
         if (s.clip->format() == ClipFormat::Midi) {
             music_owner_ = v;
             Mix_HaltMusic();
-            if (Mix_Music* m = music(s.clip)) {
-                muted_[v] = Mix_PlayMusic(m, s.loop ? -1 : 1) != 0;
-            }
+            if (!has_soundfont_) return;
+            muted_[v] = false;
+            wanted_ = s.clip;
+            start_music();
         } else if (Mix_Chunk* c = chunk(s.clip)) {
             muted_[v] = Mix_PlayChannel(v, c, s.loop ? -1 : 0) < 0;
             if (muted_[v]) engine::log("Sound ", s.clip->name(), " cannot play: ", Mix_GetError());
@@ -50,6 +53,7 @@ class MixerBackend final : public AudioBackend {
             if (music_owner_ == v) {
                 Mix_HaltMusic();
                 music_owner_ = -1;
+                wanted_ = nullptr;
             }
         } else {
             Mix_HaltChannel(v);
@@ -59,7 +63,8 @@ class MixerBackend final : public AudioBackend {
     bool on_playing(int v) const override {
         if (muted_[v]) return within_length(voice(v));
         if (voice(v).clip->format() == ClipFormat::Midi) {
-            return music_owner_ == v && Mix_PlayingMusic();
+            // A piece still loading counts as playing: it starts as soon as it is loaded.
+            return music_owner_ == v && (wanted_ || Mix_PlayingMusic());
         }
         return Mix_Playing(v) != 0;
     }
@@ -70,9 +75,20 @@ class MixerBackend final : public AudioBackend {
         Mix_VolumeMusic(level);
     }
 
+    void on_advance() override {
+        using namespace std::chrono_literals;
+        if (!loading_.valid() || loading_.wait_for(0s) != std::future_status::ready) return;
+        loaded(loading_.get());
+        start_music();
+    }
+
     void on_shutdown() override {
         Mix_HaltMusic();
         Mix_HaltChannel(-1);
+        if (loading_.valid()) {
+            if (Mix_Music* m = loading_.get().music) Mix_FreeMusic(m);
+        }
+        wanted_ = nullptr;
         if (music_) Mix_FreeMusic(music_);
         music_ = nullptr;
         music_clip_ = nullptr;
@@ -86,25 +102,43 @@ class MixerBackend final : public AudioBackend {
     }
 
   private:
-    // The last MIDI clip stays loaded: loading one reads the whole soundfont, and the game
-    // often stops a piece and starts the same one again. The next piece is loaded before the
-    // last is freed, so FluidSynth finds the soundfont's samples still in its cache.
-    Mix_Music* music(const Clip& clip) {
-        if (clip == music_clip_) return music_;
-        Mix_Music* loaded = nullptr;
-        if (has_soundfont_) {
+    // Loading a MIDI clip reads and sets up the whole soundfont, a tenth of a second or more:
+    // it is done on a thread of its own, and the piece starts at the first frame after it is
+    // loaded rather than holding up the frame that asked for it. The last clip stays loaded,
+    // since the game often stops a piece and starts the same one again; the next is loaded
+    // before the last is freed, so FluidSynth finds the soundfont's samples still in its cache.
+    void start_music() {
+        if (!wanted_ || music_owner_ < 0) return;
+        if (wanted_ == music_clip_) {
+            const bool loop = voice(music_owner_).loop;
+            muted_[music_owner_] = !music_ || Mix_PlayMusic(music_, loop ? -1 : 1) != 0;
+            wanted_ = nullptr;
+            return;
+        }
+        if (loading_.valid()) return;  // what is wanted is loaded next
+        loading_clip_ = wanted_;
+        loading_ = std::async(std::launch::async, [clip = wanted_] {
             auto bytes = clip->bytes();
-            loaded =
-                Mix_LoadMUS_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
-        }
+            Loaded out{Mix_LoadMUS_RW(
+                SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1)};
+            if (!out.music) out.error = Mix_GetError();  // the error is this thread's
+            SDL_TLSCleanup();                            // SDL's, for a thread it did not start
+            return out;
+        });
+    }
+
+    struct Loaded {
+        Mix_Music* music = nullptr;
+        std::string error;
+    };
+    void loaded(Loaded l) {
         if (music_) Mix_FreeMusic(music_);
-        music_ = loaded;
-        music_clip_ = clip;
-        if (has_soundfont_ && !music_ && !said_no_music_) {
+        music_ = l.music;
+        music_clip_ = std::move(loading_clip_);
+        if (!music_ && !said_no_music_) {
             said_no_music_ = true;
-            engine::log("Music cannot be played (", Mix_GetError(), "): it stays silent");
+            engine::log("Music cannot be played (", l.error, "): it stays silent");
         }
-        return music_;
     }
 
     // Decoded once per clip; a clip that fails to decode is said once and stays silent.
@@ -125,6 +159,9 @@ class MixerBackend final : public AudioBackend {
     int music_owner_ = -1;
     Clip music_clip_;
     Mix_Music* music_ = nullptr;
+    Clip wanted_;  // asked for by the music's voice and not started yet
+    Clip loading_clip_;
+    std::future<Loaded> loading_;
     std::map<const AudioClip*, std::pair<Clip, Mix_Chunk*>> chunks_;
 };
 

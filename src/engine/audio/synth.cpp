@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <numbers>
+
+#include "engine/cache_file.hpp"
 
 namespace engine::synth {
 namespace {
@@ -112,40 +115,16 @@ double value_at(const Path& path, double t) {
 }
 
 Sound::Sound(double seconds, int rate)
-    : rate_(rate), samples_(static_cast<size_t>(std::max(0.0, seconds) * rate + 0.5)) {}
+    : rate_(rate), length_(static_cast<size_t>(std::max(0.0, seconds) * rate + 0.5)) {}
+
+Sound& Sound::step(Step s) {
+    steps_.push_back(std::move(s));
+    made_ = false;
+    return *this;
+}
 
 Sound& Sound::add(const Tone& tone) {
-    auto first = static_cast<size_t>(std::max(0.0, tone.at) * rate_);
-    double life = tone.length + std::max(0.0, tone.envelope.release);
-    auto count = static_cast<size_t>(life * rate_);
-    uint32_t noise = 0x9e3779b9u ^ static_cast<uint32_t>(first * 2654435761u);
-    if (noise == 0) noise = 1;
-    double phase = 0;
-    Filter lowpass;
-    std::vector<Filter> formants(tone.formants.size());
-    EnvelopeRun envelope(tone.envelope, tone.length, rate_);
-    for (size_t i = 0; i < count && first + i < samples_.size(); ++i) {
-        double t = static_cast<double>(i) / rate_;
-        double hz = value_at(tone.pitch, t);
-        if (tone.vibrato_depth != 0) {
-            hz *= std::exp2(tone.vibrato_depth / 12 * sine(tone.vibrato_rate * t));
-        }
-        double v = wave_at(tone.wave, phase, noise);
-        phase += hz / rate_;
-        if (!tone.formants.empty()) {
-            double sum = 0;
-            for (size_t f = 0; f < formants.size(); ++f) {
-                sum +=
-                    formants[f].step(v, value_at(tone.formants[f], t), tone.formant_q, rate_).band;
-            }
-            v = sum;
-        }
-        if (!tone.lowpass.empty()) {
-            v = lowpass.step(v, value_at(tone.lowpass, t), std::numbers::sqrt2 / 2, rate_).low;
-        }
-        samples_[first + i] += static_cast<float>(v * tone.gain * envelope.next());
-    }
-    return *this;
+    return step({.kind = Step::Kind::Tone, .tone = tone});
 }
 
 Sound& Sound::bell(double at, double hz, double gain, double ring) {
@@ -171,40 +150,138 @@ Sound& Sound::bell(double at, double hz, double gain, double ring) {
 }
 
 Sound& Sound::echo(double delay, double feedback) {
-    auto d = static_cast<size_t>(delay * rate_);
-    if (d == 0) return *this;
-    for (size_t i = d; i < samples_.size(); ++i) {
-        samples_[i] += static_cast<float>(feedback) * samples_[i - d];
-    }
-    return *this;
+    return step({.kind = Step::Kind::Echo, .a = delay, .b = feedback});
 }
 
 Sound& Sound::fade_out(double seconds) {
-    auto n = std::min(samples_.size(), static_cast<size_t>(std::max(0.0, seconds) * rate_));
-    for (size_t i = 0; i < n; ++i) {
-        double x = static_cast<double>(i) / static_cast<double>(n);  // 0 at the very end
-        samples_[samples_.size() - 1 - i] *= static_cast<float>(x * x);
-    }
-    return *this;
+    return step({.kind = Step::Kind::FadeOut, .a = seconds});
 }
 
 Sound& Sound::normalize(double peak_level) {
-    double p = peak();
-    if (p > 0) {
-        auto scale = static_cast<float>(peak_level / p);
-        for (auto& s : samples_) s *= scale;
-    }
-    return *this;
+    return step({.kind = Step::Kind::Normalize, .a = peak_level});
+}
+
+const std::vector<float>& Sound::samples() const {
+    if (!made_) make();
+    return samples_;
 }
 
 double Sound::peak() const {
     float p = 0;
-    for (float s : samples_) p = std::max(p, std::abs(s));
+    for (float s : samples()) p = std::max(p, std::abs(s));
     return p;
 }
 
+namespace {
+
+void mix_tone(std::vector<float>& samples, const Tone& tone, int rate) {
+    auto first = static_cast<size_t>(std::max(0.0, tone.at) * rate);
+    double life = tone.length + std::max(0.0, tone.envelope.release);
+    auto count = static_cast<size_t>(life * rate);
+    uint32_t noise = 0x9e3779b9u ^ static_cast<uint32_t>(first * 2654435761u);
+    if (noise == 0) noise = 1;
+    double phase = 0;
+    Filter lowpass;
+    std::vector<Filter> formants(tone.formants.size());
+    EnvelopeRun envelope(tone.envelope, tone.length, rate);
+    for (size_t i = 0; i < count && first + i < samples.size(); ++i) {
+        double t = static_cast<double>(i) / rate;
+        double hz = value_at(tone.pitch, t);
+        if (tone.vibrato_depth != 0) {
+            hz *= std::exp2(tone.vibrato_depth / 12 * sine(tone.vibrato_rate * t));
+        }
+        double v = wave_at(tone.wave, phase, noise);
+        phase += hz / rate;
+        if (!tone.formants.empty()) {
+            double sum = 0;
+            for (size_t f = 0; f < formants.size(); ++f) {
+                sum +=
+                    formants[f].step(v, value_at(tone.formants[f], t), tone.formant_q, rate).band;
+            }
+            v = sum;
+        }
+        if (!tone.lowpass.empty()) {
+            v = lowpass.step(v, value_at(tone.lowpass, t), std::numbers::sqrt2 / 2, rate).low;
+        }
+        samples[first + i] += static_cast<float>(v * tone.gain * envelope.next());
+    }
+}
+
+}  // namespace
+
+void Sound::make() const {
+    samples_.assign(length_, 0.f);
+    for (const Step& s : steps_) {
+        switch (s.kind) {
+            case Step::Kind::Tone:
+                mix_tone(samples_, s.tone, rate_);
+                break;
+            case Step::Kind::Echo: {
+                auto d = static_cast<size_t>(s.a * rate_);
+                if (d == 0) break;
+                for (size_t i = d; i < samples_.size(); ++i) {
+                    samples_[i] += static_cast<float>(s.b) * samples_[i - d];
+                }
+                break;
+            }
+            case Step::Kind::FadeOut: {
+                auto n = std::min(samples_.size(), static_cast<size_t>(std::max(0.0, s.a) * rate_));
+                for (size_t i = 0; i < n; ++i) {
+                    double x = static_cast<double>(i) / static_cast<double>(n);  // 0 at the end
+                    samples_[samples_.size() - 1 - i] *= static_cast<float>(x * x);
+                }
+                break;
+            }
+            case Step::Kind::Normalize: {
+                float p = 0;
+                for (float v : samples_) p = std::max(p, std::abs(v));
+                if (p > 0) {
+                    auto scale = static_cast<float>(s.a / p);
+                    for (auto& v : samples_) v *= scale;
+                }
+                break;
+            }
+        }
+    }
+    made_ = true;
+}
+
+uint64_t Sound::recipe_hash() const {
+    std::string r;
+    auto num = [&r](double v) {
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%a;", v);
+        r += buf;
+    };
+    auto path = [&](const Path& p) {
+        r += '[';
+        for (const Point& pt : p) num(pt.time), num(pt.value);
+        r += ']';
+    };
+    // Raise when the way sounds are made changes, so sounds made before are not taken for new.
+    r += "synth 1;";
+    num(rate_);
+    num(static_cast<double>(length_));
+    for (const Step& s : steps_) {
+        num(static_cast<int>(s.kind));
+        num(s.a);
+        num(s.b);
+        if (s.kind != Step::Kind::Tone) continue;
+        const Tone& t = s.tone;
+        for (double v : {t.at, t.length, static_cast<double>(t.wave), t.gain, t.envelope.attack,
+                         t.envelope.decay, t.envelope.sustain, t.envelope.release, t.vibrato_rate,
+                         t.vibrato_depth, t.formant_q}) {
+            num(v);
+        }
+        path(t.pitch);
+        path(t.lowpass);
+        for (const Path& f : t.formants) path(f);
+    }
+    return content_hash(r);
+}
+
 std::string Sound::wav() const {
-    auto data_size = static_cast<uint32_t>(samples_.size() * 2);
+    auto data_size = static_cast<uint32_t>(samples().size() * 2);
     std::string out;
     out.reserve(44 + data_size);
     auto u32 = [&](uint32_t v) {
@@ -226,7 +303,7 @@ std::string Sound::wav() const {
     u16(16);
     out += "data";
     u32(data_size);
-    for (float s : samples_) {
+    for (float s : samples()) {
         auto v = static_cast<int16_t>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767));
         u16(static_cast<uint16_t>(v));
     }

@@ -1,12 +1,15 @@
 #pragma once
 // A small synthesiser for sound effects made in code: tones with envelopes, glides, filters and
 // formants, struck-bell partials and an echo, mixed into a mono buffer and written as 16-bit
-// WAV bytes that a ClipBank takes as they are.
+// WAV bytes that a ClipBank takes as they are. A sound is its recipe until it is first read:
+// the mixing happens then, and recipe_hash() names what it would make without making it, so a
+// made sound can be kept on disk and found again.
 //
 //   engine::synth::Sound s(0.3);
 //   s.add({.length = 0.05, .pitch = {{0, 880}, {0.05, 660}}, .envelope = {.decay = 0.04}});
 //   s.normalize(0.5);
 //   bank.add("Click", s.wav());
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -48,6 +51,7 @@ class Sound {
   public:
     explicit Sound(double seconds, int rate = 44100);
 
+    // Each step applies, in order, to what the steps before it made.
     Sound& add(const Tone& tone);
     // A struck bell or chime: a few inharmonic partials, the higher ones dying sooner.
     Sound& bell(double at, double hz, double gain, double ring);
@@ -59,15 +63,28 @@ class Sound {
     Sound& normalize(double peak);
 
     double peak() const;
-    double seconds() const { return static_cast<double>(samples_.size()) / rate_; }
+    double seconds() const { return static_cast<double>(length_) / rate_; }
     int rate() const { return rate_; }
-    const std::vector<float>& samples() const { return samples_; }
+    const std::vector<float>& samples() const;
     // Mono 16-bit PCM; samples beyond full scale are clipped.
     std::string wav() const;
+    // Equal for sounds of equal recipes made by this synthesiser.
+    uint64_t recipe_hash() const;
 
   private:
+    struct Step {
+        enum class Kind { Tone, Echo, FadeOut, Normalize } kind;
+        Tone tone;
+        double a = 0, b = 0;  // echo: delay, feedback; fade: seconds; normalize: peak
+    };
+    Sound& step(Step s);
+    void make() const;
+
     int rate_;
-    std::vector<float> samples_;
+    size_t length_;
+    std::vector<Step> steps_;
+    mutable std::vector<float> samples_;
+    mutable bool made_ = false;
 };
 
 }  // namespace engine::synth

@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/gfx/image.hpp"
@@ -59,6 +60,8 @@ class Atlas {
     Image extract(std::string_view name) const;
 
     const std::vector<Image>& pages() const { return pages_; }
+    // Hands the pages over, leaving the atlas without pixels (its sprites stay).
+    std::vector<Image> take_pages() { return std::exchange(pages_, {}); }
     const SpriteMap& sprites() const { return sprites_; }
     // Bytes the pages take as RGBA8 textures.
     size_t texture_bytes() const;

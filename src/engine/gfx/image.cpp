@@ -10,6 +10,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/cache_file.hpp"
+
 namespace engine {
 
 void Image::copy_from(const Image& src, int x, int y) {
@@ -106,45 +108,40 @@ Image Image::cropped(int x, int y, int w, int h) const {
     return out;
 }
 
-bool Image::save_png(const std::string& path) const {
-    if (empty()) return false;
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<uint8_t*>(pixels.data()), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
-    if (!s) return false;
-    bool ok = IMG_SavePNG(s, path.c_str()) == 0;
-    SDL_FreeSurface(s);
-    return ok;
+namespace {
+
+// An SDL stream that appends what is written to a string.
+SDL_RWops* string_writer(std::string& out) {
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) return nullptr;
+    rw->hidden.unknown.data1 = &out;
+    rw->size = [](SDL_RWops* c) {
+        return Sint64(static_cast<std::string*>(c->hidden.unknown.data1)->size());
+    };
+    rw->seek = [](SDL_RWops* c, Sint64, int) {
+        return Sint64(static_cast<std::string*>(c->hidden.unknown.data1)->size());
+    };
+    rw->read = [](SDL_RWops*, void*, size_t, size_t) { return size_t(0); };
+    rw->write = [](SDL_RWops* c, const void* p, size_t size, size_t n) {
+        static_cast<std::string*>(c->hidden.unknown.data1)
+            ->append(static_cast<const char*>(p), size * n);
+        return n;
+    };
+    rw->close = [](SDL_RWops* c) {
+        SDL_FreeRW(c);
+        return 0;
+    };
+    return rw;
 }
 
-bool Image::save_png_new(const std::string& path) const {
-    if (empty()) return false;
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0) return false;
-    FILE* file = ::fdopen(fd, "wb");
-    if (!file) {
-        ::close(fd);
-        ::unlink(path.c_str());
-        return false;
-    }
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<uint8_t*>(pixels.data()), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
-    SDL_RWops* rw = SDL_RWFromFP(file, SDL_TRUE);
-    bool ok = s && rw && IMG_SavePNG_RW(s, rw, 0) == 0;
-    if (rw)
-        ok = SDL_RWclose(rw) == 0 && ok;
-    else
-        std::fclose(file);
-    if (s) SDL_FreeSurface(s);
-    if (!ok) ::unlink(path.c_str());
-    return ok;
-}
-
-std::optional<Image> Image::load_png(const std::string& path) {
-    SDL_Surface* loaded = IMG_Load(path.c_str());
+std::optional<Image> from_surface(SDL_Surface* loaded) {
     if (!loaded) return std::nullopt;
-    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!s) return std::nullopt;
+    SDL_Surface* s = loaded;
+    if (loaded->format->format != SDL_PIXELFORMAT_RGBA32) {
+        s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+        if (!s) return std::nullopt;
+    }
     Image img(s->w, s->h);
     SDL_LockSurface(s);
     for (int y = 0; y < s->h; ++y) {
@@ -154,6 +151,21 @@ std::optional<Image> Image::load_png(const std::string& path) {
     SDL_UnlockSurface(s);
     SDL_FreeSurface(s);
     return img;
+}
+
+}  // namespace
+
+std::optional<std::string> Image::encode_png() const {
+    if (empty()) return std::nullopt;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<uint8_t*>(pixels.data()), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return std::nullopt;
+    std::string out;
+    SDL_RWops* rw = string_writer(out);
+    bool ok = rw && IMG_SavePNG_RW(s, rw, 1) == 0;
+    SDL_FreeSurface(s);
+    if (!ok) return std::nullopt;
+    return out;
 }
 
 std::optional<Image> Image::decode_png(std::string_view bytes, int max_width, int max_height,
@@ -179,22 +191,37 @@ std::optional<Image> Image::decode_png(std::string_view bytes, int max_width, in
     }
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!rw) return fail("the PNG picture cannot be read");
-    SDL_Surface* loaded = IMG_LoadTyped_RW(rw, 1, "PNG");
-    if (!loaded) return fail("the PNG picture is damaged");
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba) return fail("the PNG picture cannot be converted");
-    if (uint32_t(rgba->w) != w || uint32_t(rgba->h) != h) {
-        SDL_FreeSurface(rgba);
+    std::optional<Image> out = from_surface(IMG_LoadTyped_RW(rw, 1, "PNG"));
+    if (!out || uint32_t(out->width) != w || uint32_t(out->height) != h) {
         return fail("the PNG picture is damaged");
     }
-    Image out(rgba->w, rgba->h);
-    for (int y = 0; y < rgba->h; ++y) {
-        std::memcpy(out.at(0, y), static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch,
-                    size_t(rgba->w) * 4);
-    }
-    SDL_FreeSurface(rgba);
     return out;
+}
+
+bool Image::save_png(const std::string& path) const {
+    std::optional<std::string> png = encode_png();
+    return png && write_file_atomically(path, *png);
+}
+
+bool Image::save_png_new(const std::string& path) const {
+    const std::optional<std::string> png = encode_png();
+    if (!png) return false;
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) return false;
+    size_t done = 0;
+    while (done < png->size()) {
+        const ssize_t n = ::write(fd, png->data() + done, png->size() - done);
+        if (n <= 0) break;
+        done += size_t(n);
+    }
+    const bool ok = ::close(fd) == 0 && done == png->size();
+    if (!ok) ::unlink(path.c_str());
+    return ok;
+}
+
+std::optional<Image> Image::load_png(const std::string& path) {
+    std::optional<std::string> bytes = read_file(path);
+    return bytes ? decode_png(*bytes) : std::nullopt;
 }
 
 }  // namespace engine

@@ -40,6 +40,9 @@ struct Image {
     Bounds opaque_bounds() const;
     Image cropped(int x, int y, int w, int h) const;
 
+    // PNG bytes, and back (decode_png, below).
+    std::optional<std::string> encode_png() const;
+    // Written whole or not at all: a reader never finds half a picture.
     bool save_png(const std::string& path) const;
     // The same into a new file readable by this user only; false, writing nothing, when
     // something already stands at the path (a file or a link).

@@ -3,7 +3,9 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <thread>
 
 #include "engine/engine.hpp"
 #include "engine/gfx/camera.hpp"
@@ -11,6 +13,7 @@
 #include "engine/log.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/graphic.hpp"
+#include "engine/ui/grid_layout.hpp"
 
 namespace engine {
 namespace {
@@ -52,8 +55,12 @@ void collect_sprites(GameObject& o, const Affine& parent, float parent_z,
 // ---- Affine ----
 
 Affine Affine::local(const Transform& t) {
-    float r = t.local_rotation * kDegToRad;
-    float c = std::cos(r), s = std::sin(r);
+    // Most objects are not turned; the same values come without the trigonometry.
+    float c = 1, s = 0;
+    if (t.local_rotation != 0) {
+        float r = t.local_rotation * kDegToRad;
+        c = std::cos(r), s = std::sin(r);
+    }
     return {c * t.local_scale.x, s * t.local_scale.x, -s * t.local_scale.y,
             c * t.local_scale.y, t.local_position.x,  t.local_position.y};
 }
@@ -92,16 +99,81 @@ void PaintContext::quad(const std::shared_ptr<Texture>& texture, Rect source, Re
 
 // ---- FramePainter ----
 
-void FramePainter::paint(Engine& engine, DrawList& out) {
+namespace {
+
+int depth(const GameObject& o) {
+    int d = 0;
+    for (const GameObject* p = o.parent(); p; p = p->parent()) ++d;
+    return d;
+}
+
+// The corners of the sprite in the world, and whether they overlap the camera's view.
+bool in_view(const SpriteRenderer& sr, const Affine& matrix, const Rect& view, Vec2 (&world)[4]) {
+    const Sprite& s = sr.sprite();
+    float ppu = s.pixels_per_unit > 0 ? s.pixels_per_unit : 100;
+    float w = s.rect.w / ppu, h = s.rect.h / ppu;
+    float x0 = -s.pivot.x * w, y0 = -s.pivot.y * h;
+    world[0] = matrix.apply({x0, y0});
+    world[1] = matrix.apply({x0, y0 + h});
+    world[2] = matrix.apply({x0 + w, y0 + h});
+    world[3] = matrix.apply({x0 + w, y0});
+    return overlaps(view, bounds_of(world));
+}
+
+// The object's map to the world, composed from the top down as the list composes it, so both
+// round alike.
+Affine world_map(const GameObject& o) {
+    const GameObject* p = o.parent();
+    Affine above = p && p->parent() ? world_map(*p) : Affine{};
+    return above * Affine::local(o.transform());
+}
+
+// Whether a camera that shows `view` draws the renderer (no camera: no view, nothing drawn).
+bool seen_in(const std::optional<Rect>& view, const SpriteRenderer& sr) {
+    if (!view || !sr.sprite() || sr.destroyed() || !sr.active_and_enabled()) return false;
+    for (const GameObject* o = &sr.object(); o; o = o->parent()) {
+        if (o->destroyed()) return false;
+    }
+    Vec2 world[4];
+    return in_view(sr, world_map(sr.object()), *view, world);
+}
+
+std::optional<Rect> main_view(const Engine& engine) {
+    const Camera* camera = Camera::main(engine);
+    return camera ? std::optional<Rect>(camera->view()) : std::nullopt;
+}
+
+}  // namespace
+
+bool FramePainter::seen(const Engine& engine, const SpriteRenderer& sr) {
+    return seen_in(main_view(engine), sr);
+}
+
+void FramePainter::settle(Engine& engine) {
+    if (!ui::GridLayout::live().empty()) {
+        // Outer grids first: an inner grid lays out within the cell the outer one gave it.
+        std::vector<std::pair<int, ui::GridLayout*>> grids;
+        for (ui::GridLayout* g : ui::GridLayout::live()) {
+            if (g->object().engine() == &engine) grids.emplace_back(depth(g->object()), g);
+        }
+        std::stable_sort(grids.begin(), grids.end(),
+                         [](const auto& x, const auto& y) { return x.first < y.first; });
+        for (auto& [d, g] : grids) {
+            if (!g->destroyed() && !g->object().destroyed()) g->apply();
+        }
+    }
+    const std::optional<Rect> view = main_view(engine);
+    for (const SpriteRenderer* sr : SpriteRenderer::asked_) {
+        if (sr->object().engine() == &engine) sr->drawn_ = seen_in(view, *sr);
+    }
+}
+
+void FramePainter::list(Engine& engine, DrawList& out) const {
     out.clear();
     Camera* camera = Camera::main(engine);
     out.background = camera ? camera->background : Color::rgb(0xf6ecdc);
-    for (auto& r : drawn_) {
-        if (SpriteRenderer* sr = r.get()) sr->drawn_ = false;
-    }
-    drawn_.clear();
 
-    std::vector<ui::CanvasEntry> canvases = ui::collect_canvases(engine, true);
+    std::vector<ui::CanvasEntry> canvases = ui::collect_canvases(engine);
     auto paint_canvas = [&](ui::CanvasEntry& canvas) {
         for (auto& g : canvas.graphics) {
             PaintContext ctx(out, g.matrix, g.alpha, g.clip);
@@ -127,16 +199,9 @@ void FramePainter::paint(Engine& engine, DrawList& out) {
         Rect view = camera->view();
         for (const WorldSprite& ws : sprites) {
             SpriteRenderer& sr = *ws.renderer;
+            Vec2 world[4];
+            if (!in_view(sr, ws.matrix, view, world) || sr.color.a <= 0) continue;
             const Sprite& s = sr.sprite();
-            float ppu = s.pixels_per_unit > 0 ? s.pixels_per_unit : 100;
-            float w = s.rect.w / ppu, h = s.rect.h / ppu;
-            float x0 = -s.pivot.x * w, y0 = -s.pivot.y * h;
-            Vec2 world[4] = {ws.matrix.apply({x0, y0}), ws.matrix.apply({x0, y0 + h}),
-                             ws.matrix.apply({x0 + w, y0 + h}), ws.matrix.apply({x0 + w, y0})};
-            if (!overlaps(view, bounds_of(world))) continue;
-            sr.drawn_ = true;
-            drawn_.emplace_back(&sr);
-            if (sr.color.a <= 0) continue;
             DrawItem item;
             item.texture = s.texture;
             item.source = s.rect;
@@ -170,6 +235,8 @@ void FramePainter::paint(Engine& engine, DrawList& out) {
 
 Renderer::Renderer(SDL_Renderer* target) : target_(target) {
     if (!target_) return;
+    SDL_RendererInfo info;
+    convert_ = SDL_GetRendererInfo(target_, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE);
     SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
     white_ = SDL_CreateTexture(target_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
     if (white_) {
@@ -206,17 +273,22 @@ Renderer::~Renderer() {
 }
 
 SDL_Texture* Renderer::upload(Texture& texture) {
+    if (auto it = cache_.find(texture.id());
+        it != cache_.end() && it->second.version == texture.version()) {
+        it->second.drawn = renders_;
+        return it->second.texture;
+    }
     const Image& image = texture.image();
     if (image.empty()) return nullptr;
     Cached& c = cache_[texture.id()];
-    if (c.texture && c.version == texture.version()) return c.texture;
     if (c.texture && (c.w != image.width || c.h != image.height)) {
         SDL_DestroyTexture(c.texture);
         c.texture = nullptr;
     }
     if (!c.texture) {
-        c.texture = SDL_CreateTexture(target_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                      image.width, image.height);
+        c.texture =
+            SDL_CreateTexture(target_, convert_ ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGBA32,
+                              SDL_TEXTUREACCESS_STATIC, image.width, image.height);
         if (!c.texture) {
             log("cannot make a texture of ", image.width, " x ", image.height, ": ",
                 SDL_GetError());
@@ -229,19 +301,28 @@ SDL_Texture* Renderer::upload(Texture& texture) {
         c.w = image.width;
         c.h = image.height;
     }
-    // The renderers draw fastest from their own pixel format.
-    std::vector<uint8_t> argb(image.pixels.size());
-    SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, image.pixels.data(),
-                      image.width * 4, SDL_PIXELFORMAT_ARGB8888, argb.data(), image.width * 4);
-    SDL_UpdateTexture(c.texture, nullptr, argb.data(), image.width * 4);
+    if (convert_) {
+        // The software renderer blends fastest from its own pixel format.
+        std::vector<uint8_t> argb(image.pixels.size());
+        SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, image.pixels.data(),
+                          image.width * 4, SDL_PIXELFORMAT_ARGB8888, argb.data(), image.width * 4);
+        SDL_UpdateTexture(c.texture, nullptr, argb.data(), image.width * 4);
+    } else {
+        // A GPU takes the pixels as they are, without a second copy in main memory.
+        SDL_UpdateTexture(c.texture, nullptr, image.pixels.data(), image.width * 4);
+    }
     c.version = texture.version();
     c.owner = texture.weak_from_this();
+    c.drawn = renders_;
+    // The renderer holds them now; a texture that can make them again lets them go.
+    texture.release_pixels();
     return c.texture;
 }
 
 void Renderer::prune() {
     for (auto it = cache_.begin(); it != cache_.end();) {
-        if (it->second.owner.expired()) {
+        std::shared_ptr<Texture> owner = it->second.owner.lock();
+        if (!owner || (owner->reloadable() && it->second.drawn + kIdleRenders < renders_)) {
             SDL_DestroyTexture(it->second.texture);
             it = cache_.erase(it);
         } else {
@@ -250,8 +331,38 @@ void Renderer::prune() {
     }
 }
 
+void Renderer::make_pixels(const DrawList& list) {
+    std::vector<const Texture*> wanted;
+    for (const DrawItem& item : list.items) {
+        const Texture* t = item.texture.get();
+        if (!t || t->holds_pixels()) continue;
+        if (auto it = cache_.find(t->id());
+            it != cache_.end() && it->second.version == t->version())
+            continue;
+        if (std::find(wanted.begin(), wanted.end(), t) == wanted.end()) wanted.push_back(t);
+    }
+    if (wanted.size() < 2) return;  // one is made where it is uploaded
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i; (i = next++) < wanted.size();) wanted[i]->image();
+    };
+    std::vector<std::thread> helpers;
+    const size_t n =
+        std::min<size_t>(wanted.size(), std::max(1u, std::thread::hardware_concurrency()));
+    for (size_t i = 1; i < n; ++i) {
+        helpers.emplace_back([&work] {
+            work();
+            SDL_TLSCleanup();  // what decoding left with SDL, for a thread it did not start
+        });
+    }
+    work();
+    for (std::thread& h : helpers) h.join();
+}
+
 void Renderer::render(const DrawList& list) {
     if (!target_) return;
+    ++renders_;
+    make_pixels(list);
     const Color& bg = list.background;
     SDL_RenderSetClipRect(target_, nullptr);
     SDL_SetRenderDrawColor(target_, byte(bg.r), byte(bg.g), byte(bg.b), 255);
@@ -315,7 +426,9 @@ void Renderer::render(const DrawList& list) {
                           mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
     }
     SDL_RenderSetClipRect(target_, nullptr);
-    if (++frames_ % 120 == 0) prune();
+    // The renderer's copies are the big part of the memory pictures take: those nobody draws
+    // any more leave at once.
+    prune();
 }
 
 Image Renderer::read_pixels() const {

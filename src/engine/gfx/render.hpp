@@ -1,10 +1,11 @@
 #pragma once
-// Drawing a frame. After each step the app's FramePainter lists what the frame shows, bottom
-// first: canvases with a sort order below 0, the world through the main camera, the other
-// canvases, then the screen overlays. Listing is cheap and runs every frame: it lays out the
-// canvases and sets every sprite renderer's drawn flag. A Renderer then rasterises the list on
-// an SDL_Renderer, the window's or a software one onto a surface (headless runs and captures),
-// so a capture looks the same with or without a display.
+// Drawing a frame. After each step the app's FramePainter settles the frame (it lays out the
+// grids and works out the drawn flags of the sprite renderers that were asked for one), and
+// when something is to be drawn it lists what the frame shows, bottom first: canvases with a
+// sort order below 0, the world through the main camera, the other canvases, then the screen
+// overlays. A Renderer then rasterises the list on an SDL_Renderer, the window's or a software
+// one onto a surface (headless runs and captures), so a capture looks the same with or without
+// a display.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -77,11 +78,20 @@ class PaintContext {
 
 class FramePainter {
   public:
-    // Lists the frame into `out`, replacing what it held.
-    void paint(Engine& engine, DrawList& out);
+    // Ends the frame's layout, every frame and whether or not anything is drawn: applies the
+    // grid layouts and sets the drawn flag of every sprite renderer that has been asked for it.
+    // It costs nothing for renderers nobody asks about.
+    void settle(Engine& engine);
+    // Lists the frame as it stands into `out`, replacing what it held; changes nothing else.
+    void list(Engine& engine, DrawList& out) const;
+    // Both, as a window's frame does.
+    void paint(Engine& engine, DrawList& out) {
+        settle(engine);
+        list(engine, out);
+    }
 
-  private:
-    std::vector<Ref<SpriteRenderer>> drawn_;
+    // Whether the main camera would draw the renderer now.
+    static bool seen(const Engine& engine, const SpriteRenderer& renderer);
 };
 
 class Renderer {
@@ -95,8 +105,11 @@ class Renderer {
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    // Clears to the list's background and draws its items in order (no present).
+    // Clears to the list's background and draws its items in order (no present). What the
+    // renderer holds of a texture goes when the texture is gone, and also when it was not drawn
+    // for kIdleRenders renders and can make its pixels again (it makes them when drawn next).
     void render(const DrawList& list);
+    static constexpr uint64_t kIdleRenders = 120;
     // What was drawn, as a picture.
     Image read_pixels() const;
 
@@ -106,15 +119,20 @@ class Renderer {
         SDL_Texture* texture = nullptr;
         uint64_t version = 0;
         int w = 0, h = 0;
+        uint64_t drawn = 0;  // the last render that drew it
     };
+    // Textures to be uploaded that must first make their pixels (decode a file, say) make them
+    // side by side, so a new scene's first frame waits for its slowest picture, not for all.
+    void make_pixels(const DrawList& list);
     SDL_Texture* upload(Texture& texture);
     void prune();
 
     SDL_Renderer* target_ = nullptr;
+    bool convert_ = true;  // uploads in the renderer's own format (the software renderer)
     SDL_Surface* surface_ = nullptr;  // the software renderer's, owned
     SDL_Texture* white_ = nullptr;
     std::unordered_map<uint64_t, Cached> cache_;
-    int frames_ = 0;
+    uint64_t renders_ = 0;
 };
 
 }  // namespace engine

@@ -23,6 +23,8 @@ struct Sprite {
 
     // The whole texture.
     static Sprite whole(std::shared_ptr<Texture> texture, Vec2 pivot = {0.5f, 0.5f});
+    // A sprite of an atlas over its page's texture.
+    static Sprite of_atlas(const AtlasSprite& s, std::shared_ptr<Texture> page);
     explicit operator bool() const { return texture != nullptr; }
     Vec2 size() const { return {rect.w, rect.h}; }
 };

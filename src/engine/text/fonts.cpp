@@ -23,9 +23,6 @@ constexpr int kEmojiStrike = 109;
 constexpr size_t kMaxBitmapBytes = size_t(32) << 20;
 constexpr size_t kMaxMetrics = 200000;
 
-uint64_t font_key(int face, int px) {
-    return (uint64_t(face) << 32) | uint32_t(px);
-}
 uint64_t metrics_key(int face, int px, char32_t c) {
     return (uint64_t(face) << 40) | (uint64_t(px) << 24) | c;
 }
@@ -67,15 +64,19 @@ Fonts& Fonts::shared() {
 Fonts::~Fonts() {
     // After TTF_Quit the fonts are gone with the library.
     if (!TTF_WasInit()) return;
-    for (auto& [key, f] : fonts_) {
-        if (f) TTF_CloseFont(f);
+    for (auto& [face, o] : fonts_) {
+        if (o.font) TTF_CloseFont(o.font);
     }
 }
 
 TTF_Font* Fonts::font(int face, int px) {
     if (face == kEmojiFace) px = kEmojiStrike;
-    auto key = font_key(face, px);
-    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+    if (auto it = fonts_.find(face); it != fonts_.end()) {
+        // One font a face, set to the size asked for: each open font holds the face's tables.
+        Open& o = it->second;
+        if (o.font && o.px != px && TTF_SetFontSize(o.font, px) == 0) o.px = px;
+        return o.px == px ? o.font : nullptr;
+    }
     TTF_Font* opened = nullptr;
     if (!TTF_WasInit() && !init_failed_ && TTF_Init() != 0) {
         log("text: cannot start the font library: ", TTF_GetError());
@@ -86,7 +87,7 @@ TTF_Font* Fonts::font(int face, int px) {
         opened = TTF_OpenFontIndex(path, px, face == kEmojiFace ? 0 : face % 4);
         if (!opened) log("text: cannot open ", path, " face ", face % 4, ": ", TTF_GetError());
     }
-    fonts_[key] = opened;
+    fonts_[face] = {opened, px};
     return opened;
 }
 
@@ -97,7 +98,9 @@ LineMetrics Fonts::line(int face, int px) {
 }
 
 bool Fonts::provides(int face, char32_t c) {
-    TTF_Font* f = font(face, 16);
+    // Any size will do, so the font keeps the size it has.
+    auto it = fonts_.find(face);
+    TTF_Font* f = it != fonts_.end() ? it->second.font : font(face, 16);
     return f && TTF_GlyphIsProvided32(f, c);
 }
 

@@ -68,7 +68,11 @@ class Fonts {
     const GlyphBitmap& store(std::u32string key, GlyphBitmap bitmap);
     void clear_bitmaps();
 
-    std::map<uint64_t, TTF_Font*> fonts_;  // by face and size; null for a font that did not open
+    struct Open {
+        TTF_Font* font = nullptr;  // null for a font that did not open
+        int px = 0;                // the size it is set to
+    };
+    std::map<int, Open> fonts_;  // by face
     std::unordered_map<uint64_t, GlyphMetrics> metrics_;
     // Keyed by a few numbers (face, sizes) followed by the code points.
     std::unordered_map<std::u32string, int> emoji_advances_;

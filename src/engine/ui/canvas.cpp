@@ -5,7 +5,6 @@
 #include "engine/engine.hpp"
 #include "engine/ui/events.hpp"
 #include "engine/ui/graphic.hpp"
-#include "engine/ui/grid_layout.hpp"
 
 namespace engine::ui {
 namespace {
@@ -25,7 +24,7 @@ std::optional<Rect> intersect(const std::optional<Rect>& a, const Rect& b) {
     return Rect{x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
 }
 
-void walk(GameObject& o, WalkState s, std::vector<CanvasEntry>& out, bool layout) {
+void walk(GameObject& o, WalkState s, std::vector<CanvasEntry>& out) {
     if (!o.active_self() || o.destroyed()) return;
     s.matrix = s.matrix * Affine::local(o.transform());
     const auto& components = o.components();
@@ -37,8 +36,6 @@ void walk(GameObject& o, WalkState s, std::vector<CanvasEntry>& out, bool layout
         } else if (auto* group = dynamic_cast<CanvasGroup*>(c.get())) {
             s.alpha *= group->group_alpha;
             s.blocks = s.blocks && group->blocks_raycasts;
-        } else if (auto* grid = dynamic_cast<GridLayout*>(c.get()); grid && layout) {
-            grid->apply();
         }
     }
     if (s.canvas >= 0) {
@@ -57,7 +54,7 @@ void walk(GameObject& o, WalkState s, std::vector<CanvasEntry>& out, bool layout
                      s.matrix.apply({r.x + r.w, r.y + r.h}), s.matrix.apply({r.x + r.w, r.y})};
         s.clip = intersect(s.clip, bounds_of(p));
     }
-    for (const auto& ch : o.children()) walk(*ch, s, out, layout);
+    for (const auto& ch : o.children()) walk(*ch, s, out);
 }
 
 }  // namespace
@@ -96,10 +93,10 @@ bool interactable_in_groups(const GameObject& object) {
     return true;
 }
 
-std::vector<CanvasEntry> collect_canvases(Engine& engine, bool layout) {
+std::vector<CanvasEntry> collect_canvases(Engine& engine) {
     std::vector<CanvasEntry> out;
     for (GameObject* root : {&engine.scene_root(), &engine.persistent_root()}) {
-        for (const auto& top : root->children()) walk(*top, {}, out, layout);
+        for (const auto& top : root->children()) walk(*top, {}, out);
     }
     std::stable_sort(out.begin(), out.end(), [](const CanvasEntry& a, const CanvasEntry& b) {
         return a.canvas->sort_order < b.canvas->sort_order;

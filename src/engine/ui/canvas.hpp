@@ -82,8 +82,8 @@ struct CanvasEntry {
     std::vector<GraphicEntry> graphics;  // in drawing order
 };
 
-// The active canvases of the loaded scenes in drawing order. With `layout`, grid layouts are
-// applied on the way, as drawing needs; pointer tests read the layout as it stands.
-std::vector<CanvasEntry> collect_canvases(Engine& engine, bool layout);
+// The active canvases of the loaded scenes in drawing order, as laid out at the end of the last
+// frame (FramePainter::settle applies the grid layouts).
+std::vector<CanvasEntry> collect_canvases(Engine& engine);
 
 }  // namespace engine::ui

@@ -52,7 +52,7 @@ EventSystem& EventSystem::of(Engine& engine) {
 
 std::vector<Graphic*> EventSystem::raycast_all(Vec2 screen) const {
     std::vector<Graphic*> out;
-    std::vector<CanvasEntry> canvases = collect_canvases(engine_, false);
+    std::vector<CanvasEntry> canvases = collect_canvases(engine_);
     for (auto c = canvases.rbegin(); c != canvases.rend(); ++c) {
         for (auto g = c->graphics.rbegin(); g != c->graphics.rend(); ++g) {
             if (!g->blocks || !g->graphic->raycast_target) continue;

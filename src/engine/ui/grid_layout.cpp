@@ -8,6 +8,14 @@
 
 namespace engine::ui {
 
+GridLayout::~GridLayout() {
+    std::erase(live_, this);
+}
+
+void GridLayout::on_disable() {
+    std::erase(live_, this);
+}
+
 void GridLayout::apply() {
     auto* rt = object().get<RectTransform>();
     if (!rt) return;

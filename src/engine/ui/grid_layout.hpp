@@ -1,7 +1,9 @@
 #pragma once
 // Lays out the active children of its object in a grid of equal cells from the top-left corner,
-// row by row (or column by column), before each frame is drawn, or at once with apply().
+// row by row (or column by column), at the end of every frame (FramePainter::settle), or at once
+// with apply().
 #include <memory>
+#include <vector>
 
 #include "engine/math.hpp"
 #include "engine/object.hpp"
@@ -27,12 +29,25 @@ class GridLayout : public Component {
     // otherwise).
     bool fit_content = false;
 
+    ~GridLayout() override;
+
     void apply();
+
+    // The grids on active objects, of every engine: the frame's layout visits these rather than
+    // every object.
+    static const std::vector<GridLayout*>& live() { return live_; }
 
     std::shared_ptr<Component> clone() const override {
         return std::make_shared<GridLayout>(*this);
     }
     bool is_behaviour() const override { return false; }
+
+  protected:
+    void on_enable() override { live_.push_back(this); }
+    void on_disable() override;
+
+  private:
+    static inline std::vector<GridLayout*> live_;
 };
 
 }  // namespace engine::ui

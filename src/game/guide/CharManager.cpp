@@ -16,6 +16,7 @@
 #include "game/ui/Layout.hpp"
 #include "game/ui/MySpriteManager.hpp"
 #include "game/ui/Palette.hpp"
+#include "game/ui/SpriteSources.hpp"
 #include "game/ui/TweenBasic.hpp"
 
 namespace whisk {
@@ -187,17 +188,19 @@ const char* portrait_sheet(int n) {
     }
 }
 
-// A bust whose face ("Kao") carries the mouth ("Kuti"): closed at Ugoki 0, talking at 1.
+// A bust whose face ("Kao") carries the mouth ("Kuti"): closed at Ugoki 0, talking at 1. The
+// mouth is a small piece over the bust, where the drawing has it.
 GameObject& portrait(GameObject& layer, int n) {
     const std::string sheet = portrait_sheet(n);
     const std::string sprite = "Char_" + std::to_string(n) + "_Kuti";
     GameObject& o = ui::create(layer, "Char" + std::to_string(n), {360, 480});
     GameObject& kao = Stretched(o, "Kao");
-    const engine::Sprite closed = MySpriteSheetManager::Picture(sheet, sprite + "0");
-    if (n == CharManager::Kuroneko) {
-        kao.add<ui::Image>(closed).raycast_target = false;
-    } else {
-        GameObject& kuti = Stretched(kao, "Kuti");
+    kao.add<ui::Image>(MySpriteSheetManager::Picture(sheet, sprite + "0")).raycast_target = false;
+    if (n != CharManager::Kuroneko) {
+        const PortraitMouth& m = Portrait_Mouth;
+        GameObject& kuti =
+            ui::create(kao, "Kuti", {m.w, m.h}, {m.x + m.w / 2 - 180, 240 - (m.y + m.h / 2)});
+        const engine::Sprite closed = MySpriteSheetManager::Picture(sheet, sprite + "2");
         kuti.add<ui::Image>(closed).raycast_target = false;
         auto& mouth = kuti.add<engine::Animator>("Ugoki");
         mouth.add_clip(0, engine::AnimationClip::pose(closed));
@@ -214,11 +217,11 @@ CharManager& CharBox_Put(engine::Engine& eng, int sort_order) {
     GameObject& root = ui::create_canvas(eng, "CharManager", sort_order).object();
     CharManager& box = root.add<CharManager>();
     // The bust stands on the left with its lower edge behind the board, which sits at the
-    // bottom of the screen; both come from off the screen.
-    box.path0 = {-730, -170, 0};
-    box.path1 = {-170, -170, 0};
-    box.path2 = {0, -900, 0};
-    box.path3 = {0, -500, 0};
+    // bottom of the screen just above the advert banner; both come from off the screen.
+    box.path0 = {-730, -58, 0};
+    box.path1 = {-170, -58, 0};
+    box.path2 = {0, -788, 0};
+    box.path3 = {0, -388, 0};
 
     GameObject& layer = Stretched(root, "CharCanvas");
     for (int n = 0; n < CharManager::Char_Max; ++n) {

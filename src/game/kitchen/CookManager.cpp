@@ -2,6 +2,7 @@
 
 #include "engine/ui/canvas.hpp"
 #include "game/kitchen/CookMainManagaer.hpp"
+#include "game/kitchen/KaihatuMainManager.hpp"
 #include "game/kitchen/RyouriAlertView.hpp"
 #include "game/state/AudioManager.hpp"
 #include "game/ui/Layers.hpp"
@@ -83,6 +84,7 @@ void Cook_Put(engine::Engine& eng, const BuildContext& /*ctx*/) {
 void install_kitchen(engine::Engine& eng) {
     install_cook_main(eng);
     install_ryouri_alert(eng);
+    install_kaihatu(eng);
 }
 
 }  // namespace whisk

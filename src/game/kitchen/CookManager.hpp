@@ -4,8 +4,7 @@
 // and destroyed when it closes, so nothing of it runs while the kitchen is away: the cooking
 // slots run on the wall clock and are settled when the screen is built again. The recipe
 // development screen takes the cooking screen's place while it is open; it is built from the
-// template named Kaihatu_Template, and the develop button does nothing while no such template
-// is registered.
+// template named Kaihatu_Template.
 #include <string_view>
 
 #include "engine/engine.hpp"
@@ -43,7 +42,8 @@ class CookManager : public engine::Component {
 // The kitchen's place in the game scene: the canvas "CookManager" the kitchen's screens are
 // built in, over the café, with its manager on it.
 void Cook_Put(engine::Engine& eng, const BuildContext& ctx);
-// Registers the templates the kitchen builds from: the cooking screen and the cook dialog.
+// Registers the templates the kitchen builds from: the cooking screen, the cook dialog and the
+// development screen.
 void install_kitchen(engine::Engine& eng);
 
 }  // namespace whisk

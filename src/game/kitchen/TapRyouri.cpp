@@ -122,7 +122,7 @@ void RyouriSweep::update() {
     // the canvases as they stand this frame (listed once for the whole path).
     const float step = TapRyouri::Tani / 4;
     const int points = 1 + static_cast<int>(std::ceil((to - from).length() / step));
-    const std::vector<ui::CanvasEntry> canvases = ui::collect_canvases(engine(), false);
+    const std::vector<ui::CanvasEntry> canvases = ui::collect_canvases(engine());
     std::vector<TapRyouri*> taken;
     for (int i = 0; i < points; ++i) {
         const float t = points > 1 ? static_cast<float>(i) / static_cast<float>(points - 1) : 1;

@@ -10,6 +10,7 @@
 #include "engine/ui/canvas.hpp"
 #include "game/catalogue/Language1.hpp"
 #include "game/screens/MenuRyouri.hpp"
+#include "game/services/AdMobManager.hpp"
 #include "game/state/AudioManager.hpp"
 #include "game/state/DateManager.hpp"
 #include "game/ui/FadeScript.hpp"
@@ -240,6 +241,12 @@ void MenuManager::FadeScript_In_end() {
             break;
     }
     if (_serect_Menu != Cafe) board(false);
+    // On the café the panel would cover the dish board: it goes in as the café comes up.
+    if (_serect_Menu == Cafe && _cafe_menu_open) {
+        if (MenuHaikei* slide = _menuHaikei.get()) slide->Move_In();
+        if (ui::Image* button = _cafeMenuImage.get()) button->set_sprite(_menuCafe_Cloze);
+        _cafe_menu_open = false;
+    }
     const int group = Bgm_Group(_serect_Menu);
     if (group != _bgm) {
         _bgm = group;
@@ -329,7 +336,7 @@ void MenuManager::Map_Cat_Put() {
 
 namespace {
 
-constexpr float kBarHeight = 112;
+constexpr float kBarHeight = 104;
 constexpr Vec2 kMenuButton{104, 104};
 constexpr Vec2 kPanel{600, 104};
 constexpr float kPanelOut = 116;  // the panel's left edge, out, beside the menu button
@@ -356,12 +363,14 @@ void Menu_Put(engine::Engine& eng, const BuildContext& /*ctx*/) {
     GameObject& bar = ui::create(root, "TabBar", {720, kBarHeight});
     ui::rect_of(bar).set_anchors({0, 0}, {1, 0});
     ui::rect_of(bar).set_pivot({0.5f, 0});
-    ui::rect_of(bar).set_anchored_position({0, 0});
+    // Along the bottom edge, over the advert banner's strip.
+    ui::rect_of(bar).set_anchored_position({0, AdMobManager::Banner_Size.height});
     ui::rect_of(bar).set_size_delta({0, kBarHeight});
     menu._tabBar = bar.ref();
 
     // The panel slides out from under the menu button.
-    GameObject& panel = bottom_left(bar, "Menu_All", kPanel, {kPanelOut + kPanel.x / 2, 56});
+    GameObject& panel =
+        bottom_left(bar, "Menu_All", kPanel, {kPanelOut + kPanel.x / 2, kBarHeight / 2});
     layout::Look(panel, PanelSprite({.width = static_cast<int>(kPanel.x),
                                      .height = static_cast<int>(kPanel.y),
                                      .fill = palette::Cream,
@@ -393,7 +402,7 @@ void Menu_Put(engine::Engine& eng, const BuildContext& /*ctx*/) {
         menu._chkImgae[static_cast<size_t>(n - 1)] = check.ref();
     }
 
-    GameObject& button = bottom_left(bar, "Btn_Menu_Cafe", kMenuButton, {62, 56});
+    GameObject& button = bottom_left(bar, "Btn_Menu_Cafe", kMenuButton, {62, kBarHeight / 2});
     menu._cafeMenuImage = &button.add<ui::Image>(menu._menuCafe_Cloze);
     button.add<ui::Button>().bind(root, "Btn_Menu_Cafe");
 

@@ -12,6 +12,7 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "game/catalogue/Language1.hpp"
+#include "game/services/AdMobManager.hpp"
 #include "game/state/Settings.hpp"
 #include "game/ui/Layers.hpp"
 #include "game/ui/Layout.hpp"
@@ -160,11 +161,15 @@ void AdJisya_Put(engine::Engine& eng, const BuildContext& ctx) {
     GameObject& layer = layout::Stretched(root, "Ad_Jisya_Canvas");
     manager._canvas = layer.ref();
 
-    // A card along the bottom edge: the picture on the left, the download button on the right.
-    GameObject& panel = ui::create(layer, "Ad_Jisya", {704, 156}, {0, -640 + 10 + 78});
-    ui::create(panel, "Shadow", {704 + 40, 156 + 40}, {0, -6})
+    // A card along the bottom edge, just above the advert banner: the picture on the left, the
+    // download button on the right.
+    // The shadow goes first, so that it lies under the card rather than over it.
+    const float bottom = -640 + AdMobManager::Banner_Size.height;
+    const float y = bottom + 10 + 78;
+    ui::create(layer, "Ad_Jisya_Shadow", {704 + 40, 156 + 40}, {0, y - 6})
         .add<ui::Image>(ShadowSprite(704, 156, 26, 20))
         .raycast_target = false;
+    GameObject& panel = ui::create(layer, "Ad_Jisya", {704, 156}, {0, y});
     panel.add<ui::Image>(PanelSprite({.width = 704, .height = 156, .line_width = 4, .radius = 26}));
     layout::Button(panel, ctx, root, "Bnt_DL");
     manager._ad_jisya = panel.ref();

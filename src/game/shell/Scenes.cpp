@@ -7,10 +7,13 @@
 #include "engine/gfx/camera.hpp"
 #include "game/cafe/CafeManager.hpp"
 #include "game/cafe/ScoreManager.hpp"
+#include "game/cats/CatRoomManager.hpp"
+#include "game/cats/MapTimeMangaer.hpp"
 #include "game/guide/CharManager.hpp"
 #include "game/kitchen/CookManager.hpp"
 #include "game/screens/MenuManager.hpp"
 #include "game/screens/MenuRyouri.hpp"
+#include "game/services/AdMobManager.hpp"
 #include "game/services/Ad_Jisya_Manager.hpp"
 #include "game/services/CreditMangaer.hpp"
 #include "game/services/ReviewMangaer.hpp"
@@ -66,6 +69,7 @@ void Screens_Wire(engine::Engine& eng, const BuildContext& /*ctx*/) {
     menu->_cafeManager = object_of<CafeManager>(eng);
     menu->_cookManager = object_of<CookManager>(eng);
     menu->_mapMangaer = object_of<MapMangaer>(eng);
+    menu->_catRoomManager = object_of<CatRoomManager>(eng);
     menu->_creditManager = object_of<CreditMangaer>(eng);
     menu->_scoreCanvas = object_of<ScoreManager>(eng);
     if (CookManager* cook = eng.find_component<CookManager>()) {
@@ -87,7 +91,7 @@ void register_scenes(engine::Engine& eng, engine::Audio& audio, const engine::Cl
                                for (Builder build : list) build(e, ctx);
                            });
     };
-    scene(kLogoScene, {Logo_Put});
+    scene(kLogoScene, {AdMob_Put, Logo_Put});
     scene("Title", {Title_Put});
     scene("Loding", {Loding_Put});
     scene("Story", {Story_Put});
@@ -96,7 +100,9 @@ void register_scenes(engine::Engine& eng, engine::Audio& audio, const engine::Cl
                       Cafe_Put,
                       Score_Put,
                       MenuRyouri_Put,
+                      MapTime_Put,
                       Map_Put,
+                      CatRoom_Put,
                       AdJisya_Put,
                       Credit_Put,
                       Review_Put,
@@ -110,6 +116,7 @@ void register_scenes(engine::Engine& eng, engine::Audio& audio, const engine::Cl
     // The templates that screens build their content from when they open.
     install_dialogs(eng);
     install_town(eng);
+    install_cats(eng);
     install_credits(eng, ctx);
     install_kitchen(eng);
     install_cafe(eng, ctx);

@@ -105,7 +105,8 @@ void Title_Put(engine::Engine& eng, const BuildContext& ctx) {
     sound.add<ui::Toggle>().bind(sound, "BtnOn");
     sound.add<BtnSnd>(&mark);
 
-    GameObject& version = ui::create(canvas, "Text_Ver", {240, 44}, {220, -608});
+    // Just above the advert banner, which takes the bottom of every screen.
+    GameObject& version = ui::create(canvas, "Text_Ver", {240, 44}, {220, -502});
     layout::Label(version, "", 26, palette::Cocoa).h_align = engine::HAlign::Right;
     version.add<Text_Ver>();
 

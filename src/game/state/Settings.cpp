@@ -3,34 +3,54 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <charconv>
 #include <fstream>
+#include <optional>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "engine/app.hpp"
 #include "engine/log.hpp"
+#include "engine/value.hpp"
 #include "game/state/DateManager.hpp"
 
 namespace whisk {
 namespace {
 
+enum class Kind { Text, WebAddress, AdIdentifier, DeviceId, Whole, Number };
+
 struct Setting {
     std::string_view key;
-    std::string* value;
-    bool web_address;
+    Kind kind;
+    std::variant<std::string*, int*, double*> value;
+    double min = 0, max = 0, first = 0;  // of a whole number or a number
 };
 
-const std::array<Setting, 6> kSettings{{
-    {"ReviewAndroid", &DateManager::ReviewAndroid, true},
-    {"VorlindeHP", &DateManager::VorlindeHP, true},
-    {"VorlindeSupport", &DateManager::VorlindeSupport, true},
-    {"VorlindePrivacy", &DateManager::VorlindePrivacy, true},
-    {"BannerAddress", &Settings::BannerAddress, true},
-    {"TrustedCAFile", &Settings::TrustedCAFile, false},
+const std::array<Setting, 17> kSettings{{
+    {"ReviewAndroid", Kind::WebAddress, &DateManager::ReviewAndroid},
+    {"VorlindeHP", Kind::WebAddress, &DateManager::VorlindeHP},
+    {"VorlindeSupport", Kind::WebAddress, &DateManager::VorlindeSupport},
+    {"VorlindePrivacy", Kind::WebAddress, &DateManager::VorlindePrivacy},
+    {"BannerAddress", Kind::WebAddress, &Settings::BannerAddress},
+    {"TrustedCAFile", Kind::Text, &Settings::TrustedCAFile},
+    {"Ad_test_Chk", Kind::Whole, &Settings::Ad_test_Chk, 0, 1, 1},
+    {"Android_appID", Kind::AdIdentifier, &Settings::Android_appID},
+    {"Android_Banner", Kind::AdIdentifier, &Settings::Android_Banner},
+    {"Android_Interstitial", Kind::AdIdentifier, &Settings::Android_Interstitial},
+    {"Android_Reward", Kind::AdIdentifier, &Settings::Android_Reward},
+    {"AdTestDevice", Kind::DeviceId, &Settings::AdTestDevice},
+    {"AdFillPercent", Kind::Whole, &Settings::AdFillPercent, 0, 100, 100},
+    {"AdLatencySeconds", Kind::Number, &Settings::AdLatencySeconds, 0, 30, 1},
+    {"AdFailPercent", Kind::Whole, &Settings::AdFailPercent, 0, 100, 0},
+    {"AdClosePercent", Kind::Whole, &Settings::AdClosePercent, 0, 100, 0},
+    {"AdRewardedSeconds", Kind::Number, &Settings::AdRewardedSeconds, 1, 30, 15},
 }};
 
 constexpr size_t kMostFileBytes = 64 * 1024;
 constexpr size_t kMostAddressBytes = 2 * 1024;
+constexpr size_t kMostIdentifierBytes = 128;
+constexpr size_t kDeviceIdDigits = 32;
 
 std::string_view trim(std::string_view s) {
     const auto first = s.find_first_not_of(" \t");
@@ -83,6 +103,92 @@ bool web_address(std::string_view v) {
                        [](char c) { return is_alnum(c) || c == '.' || c == '-'; });
 }
 
+bool is_digit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// An advert identifier: handed to the advert service as it is, so it holds nothing a path, a
+// command or an address could read as one of theirs.
+bool ad_identifier(std::string_view v) {
+    return v.size() <= kMostIdentifierBytes && std::all_of(v.begin(), v.end(), [](char c) {
+               return is_alnum(c) || c == '.' || c == '_' || c == '~' || c == '-';
+           });
+}
+
+bool device_id(std::string_view v) {
+    return v.size() == kDeviceIdDigits && std::all_of(v.begin(), v.end(), [](char c) {
+               return is_digit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+           });
+}
+
+// Plain digits, with one decimal point between digits when `fraction` allows it; at most 12
+// characters, so that no number is too long to read exactly.
+std::optional<double> plain_number(std::string_view v, bool fraction) {
+    if (v.empty() || v.size() > 12) return std::nullopt;
+    const size_t point = v.find('.');
+    if (point != std::string_view::npos) {
+        if (!fraction || point == 0 || point + 1 == v.size()) return std::nullopt;
+    }
+    for (size_t i = 0; i < v.size(); ++i) {
+        if (i != point && !is_digit(v[i])) return std::nullopt;
+    }
+    double out = 0;
+    std::from_chars(v.data(), v.data() + v.size(), out);
+    return out;
+}
+
+// Why the value cannot be the setting's, for the log; "" when it can.
+std::string refusal(const Setting& s, std::string_view value) {
+    auto range = [&](const char* what) {
+        return std::string(" is not ") + what + " from " + engine::Value::format_number(s.min) +
+               " to " + engine::Value::format_number(s.max) + " and is ignored";
+    };
+    switch (s.kind) {
+        case Kind::Text:
+            return "";
+        case Kind::WebAddress:
+            return value.empty() || web_address(value)
+                       ? ""
+                       : " is not an https address with a host and is ignored";
+        case Kind::AdIdentifier:
+            return ad_identifier(value) ? ""
+                                        : " is not an advert identifier (letters, digits, \".\", "
+                                          "\"_\", \"~\", \"-\") and is ignored";
+        case Kind::DeviceId:
+            return value.empty() || device_id(value)
+                       ? ""
+                       : " is not 32 hexadecimal digits and is ignored";
+        case Kind::Whole:
+        case Kind::Number: {
+            const bool whole = s.kind == Kind::Whole;
+            const std::optional<double> n = plain_number(value, !whole);
+            if (n && *n >= s.min && *n <= s.max) return "";
+            return range(whole ? "a whole number" : "a number");
+        }
+    }
+    return "";
+}
+
+void set(const Setting& s, std::string_view value) {
+    if (auto* text = std::get_if<std::string*>(&s.value)) {
+        **text = value;
+    } else if (auto* whole = std::get_if<int*>(&s.value)) {
+        **whole = static_cast<int>(*plain_number(value, false));
+    } else {
+        **std::get_if<double*>(&s.value) = *plain_number(value, true);
+    }
+}
+
+void reset(const Setting& s) {
+    if (auto* text = std::get_if<std::string*>(&s.value)) {
+        (*text)->clear();
+    } else if (auto* whole = std::get_if<int*>(&s.value)) {
+        **whole = static_cast<int>(s.first);
+    } else {
+        **std::get_if<double*>(&s.value) = s.first;
+    }
+}
+
 // The file's lines, whichever of LF, CR LF or CR ends them.
 std::vector<std::string_view> lines_of(std::string_view text) {
     std::vector<std::string_view> lines;
@@ -103,7 +209,7 @@ std::string Settings::User_File() {
 }
 
 void Settings::Load(const std::string& path, bool required) {
-    for (const Setting& s : kSettings) s.value->clear();
+    for (const Setting& s : kSettings) reset(s);
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         if (required) engine::log("settings: cannot read ", path);
@@ -145,11 +251,11 @@ void Settings::Load(const std::string& path, bool required) {
             continue;
         }
         const std::string_view value = trim(line.substr(eq + 1));
-        if (setting->web_address && !value.empty() && !web_address(value)) {
-            engine::log(where, ": ", key, " is not an https address with a host and is ignored");
+        if (const std::string why = refusal(*setting, value); !why.empty()) {
+            engine::log(where, ": ", key, why);
             continue;
         }
-        *setting->value = value;
+        set(*setting, value);
     }
 }
 

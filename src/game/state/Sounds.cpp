@@ -1,13 +1,20 @@
 #include "game/state/Sounds.hpp"
 
 #include <cmath>
+#include <cstdio>
+#include <filesystem>
 #include <future>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/audio/synth.hpp"
+#include "engine/cache_file.hpp"
 #include "engine/embed.hpp"
+#include "engine/log.hpp"
+
+namespace fs = std::filesystem;
 
 namespace whisk {
 namespace {
@@ -24,8 +31,8 @@ constexpr double kMedium = 0.4;
 constexpr double kBright = 0.5;
 
 // Every effect ends here: its tail faded so nothing clicks, then set to its level.
-std::string finish(Sound& s, double peak) {
-    return s.fade_out(0.06).normalize(peak).wav();
+Sound finish(Sound& s, double peak) {
+    return s.fade_out(0.06).normalize(peak);
 }
 
 double hz(int midi_note) {
@@ -76,7 +83,7 @@ void clink(Sound& s, double at, double gain) {
     s.bell(at + 0.05, hz(88), gain, 0.12);
 }
 
-std::string se0() {  // the button: a soft round "pok"
+Sound se0() {  // the button: a soft round "pok"
     Sound s(0.14);
     s.add({.length = 0.05,
            .pitch = {{0, 1100}, {0.04, 520}},
@@ -90,7 +97,7 @@ std::string se0() {  // the button: a soft round "pok"
     return finish(s, kSoft);
 }
 
-std::string se4() {  // a customer comes in: the little bell over the door
+Sound se4() {  // a customer comes in: the little bell over the door
     Sound s(1.3);
     s.bell(0, hz(91), 1, 0.35);
     s.bell(0.13, hz(88), 0.8, 0.4);
@@ -98,13 +105,13 @@ std::string se4() {  // a customer comes in: the little bell over the door
     return finish(s.echo(0.09, 0.2), kMedium);
 }
 
-std::string se7() {  // play: a short high mew
+Sound se7() {  // play: a short high mew
     Sound s(0.45);
     meow(s, 0, 0.28, {{0, 720}, {0.08, 900}, {0.28, 640}}, 1);
     return finish(s, kSoft);
 }
 
-std::string se8() {  // play: a rolling "mrrp?" that rises
+Sound se8() {  // play: a rolling "mrrp?" that rises
     Sound s(0.5);
     s.add({.length = 0.32,
            .wave = Wave::Saw,
@@ -119,32 +126,32 @@ std::string se8() {  // play: a rolling "mrrp?" that rises
     return finish(s, kSoft);
 }
 
-std::string se9() {  // play: mew-mew
+Sound se9() {  // play: mew-mew
     Sound s(0.6);
     meow(s, 0, 0.16, {{0, 760}, {0.05, 880}, {0.16, 700}}, 1);
     meow(s, 0.22, 0.2, {{0, 800}, {0.06, 960}, {0.2, 720}}, 1);
     return finish(s, kSoft);
 }
 
-std::string se10() {  // play: a long, contented miaow
+Sound se10() {  // play: a long, contented miaow
     Sound s(0.8);
     meow(s, 0, 0.6, {{0, 520}, {0.18, 760}, {0.6, 420}}, 1);
     return finish(s, kSoft);
 }
 
-std::string se11() {  // a cat speaks up or stops to look: "nyaan"
+Sound se11() {  // a cat speaks up or stops to look: "nyaan"
     Sound s(0.95);
     meow(s, 0, 0.72, {{0, 600}, {0.22, 850}, {0.5, 700}, {0.72, 480}}, 1);
     return finish(s, kSoft);
 }
 
-std::string se12() {  // money picked up
+Sound se12() {  // money picked up
     Sound s(0.55);
     clink(s, 0, 1);
     return finish(s, kMedium);
 }
 
-std::string se13() {  // the cafe's level goes up: a rising arpeggio onto a held chord
+Sound se13() {  // the cafe's level goes up: a rising arpeggio onto a held chord
     Sound s(1.6);
     const int arpeggio[] = {72, 76, 79, 84};
     for (int i = 0; i < 4; ++i) s.bell(i * 0.08, hz(arpeggio[i]), 0.8, 0.3);
@@ -162,7 +169,7 @@ std::string se13() {  // the cafe's level goes up: a rising arpeggio onto a held
     return finish(s.echo(0.11, 0.25), kBright);
 }
 
-std::string se14() {  // cafe points picked up, a dish flies off: a quick upward whoop
+Sound se14() {  // cafe points picked up, a dish flies off: a quick upward whoop
     Sound s(0.5);
     s.add({.length = 0.14,
            .pitch = {{0, 500}, {0.14, 1500}},
@@ -172,14 +179,14 @@ std::string se14() {  // cafe points picked up, a dish flies off: a quick upward
     return finish(s, kSoft);
 }
 
-std::string se15() {  // the right dish: two happy notes up
+Sound se15() {  // the right dish: two happy notes up
     Sound s(0.55);
     pluck(s, 0, 79, 1);
     pluck(s, 0.1, 84, 1);
     return finish(s, kMedium);
 }
 
-std::string se16() {  // the wrong dish: a soft "bu-bu" down
+Sound se16() {  // the wrong dish: a soft "bu-bu" down
     Sound s(0.5);
     for (auto [at, note] : {std::pair{0.0, 64}, std::pair{0.16, 60}}) {
         s.add({.at = at,
@@ -193,7 +200,7 @@ std::string se16() {  // the wrong dish: a soft "bu-bu" down
     return finish(s, kHushed);
 }
 
-std::string se17() {  // a pair of cards matched: a sparkle of three bells
+Sound se17() {  // a pair of cards matched: a sparkle of three bells
     Sound s(0.9);
     s.bell(0, hz(88), 1, 0.3);
     s.bell(0.07, hz(95), 0.8, 0.3);
@@ -201,7 +208,7 @@ std::string se17() {  // a pair of cards matched: a sparkle of three bells
     return finish(s.echo(0.08, 0.2), kMedium);
 }
 
-std::string se18() {  // a miss: a soft low bonk
+Sound se18() {  // a miss: a soft low bonk
     Sound s(0.4);
     s.add({.length = 0.12,
            .pitch = {{0, 320}, {0.12, 190}},
@@ -215,7 +222,7 @@ std::string se18() {  // a miss: a soft low bonk
     return finish(s, kSoft);
 }
 
-std::string se19() {  // a card turns over: a flick of card
+Sound se19() {  // a card turns over: a flick of card
     Sound s(0.16);
     s.add({.length = 0.05,
            .wave = Wave::Noise,
@@ -226,7 +233,7 @@ std::string se19() {  // a card turns over: a flick of card
     return finish(s, kSoft);
 }
 
-std::string se20() {  // a cat befriended: a little jingle
+Sound se20() {  // a cat befriended: a little jingle
     Sound s(1.8);
     const int run[] = {79, 84, 88, 91};
     for (int i = 0; i < 4; ++i) pluck(s, i * 0.1, run[i], 0.8, 0.18);
@@ -234,7 +241,7 @@ std::string se20() {  // a cat befriended: a little jingle
     return finish(s.echo(0.12, 0.25), kBright);
 }
 
-std::string se21() {  // a purchase, money added: a brushed "cha" and coins
+Sound se21() {  // a purchase, money added: a brushed "cha" and coins
     Sound s(0.9);
     s.add({.length = 0.05,
            .wave = Wave::Noise,
@@ -248,14 +255,14 @@ std::string se21() {  // a purchase, money added: a brushed "cha" and coins
     return finish(s, kMedium);
 }
 
-std::string se22() {  // cafe points added: a soft twinkle
+Sound se22() {  // cafe points added: a soft twinkle
     Sound s(0.7);
     const int notes[] = {81, 85, 88};
     for (int i = 0; i < 3; ++i) s.bell(i * 0.05, hz(notes[i]), 0.7, 0.2);
     return finish(s.echo(0.07, 0.2), kSoft);
 }
 
-std::string se23() {  // a recipe works out: a bright fanfare
+Sound se23() {  // a recipe works out: a bright fanfare
     Sound s(2.0);
     const int run[] = {72, 76, 79};
     for (int i = 0; i < 3; ++i) pluck(s, i * 0.1, run[i], 0.9, 0.2);
@@ -276,7 +283,7 @@ std::string se23() {  // a recipe works out: a bright fanfare
     return finish(s.echo(0.12, 0.25), kBright);
 }
 
-std::string se24() {  // a recipe fails: a gentle, comic "wah-wah-waah"
+Sound se24() {  // a recipe fails: a gentle, comic "wah-wah-waah"
     Sound s(1.7);
     const std::pair<double, int> notes[] = {{0, 67}, {0.28, 66}, {0.56, 65}};
     for (auto [at, note] : notes) {
@@ -300,25 +307,80 @@ std::string se24() {  // a recipe fails: a gentle, comic "wah-wah-waah"
     return finish(s, kHushed);
 }
 
+std::string hex(uint64_t v) {
+    char buf[17];
+    std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(v));
+    return buf;
+}
+
+// A kept effect is a WAV of the length its recipe makes.
+bool kept_whole(const std::string& wav, const Sound& sound) {
+    return wav.size() == 44 + 2 * size_t(std::lround(sound.seconds() * sound.rate())) &&
+           wav.compare(0, 4, "RIFF") == 0;
+}
+
+// Effects kept from earlier recipes of the same name are of no more use.
+void forget_older(const std::string& dir, std::string_view name, const std::string& keep) {
+    const std::string prefix = std::string(name) + "-";
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(dir, ec)) {
+        const std::string file = entry.path().filename().string();
+        if (file.starts_with(prefix) && file.size() == prefix.size() + 20 &&
+            file.ends_with(".wav") && entry.path() != fs::path(keep)) {
+            fs::remove(entry.path(), ec);
+        }
+    }
+}
+
 }  // namespace
 
-void Sounds::Syoki_Set(engine::ClipBank& bank) {
+void Sounds::Syoki_Set(engine::ClipBank& bank, const std::string& cache_dir) {
     constexpr std::string_view kMusic = "assets/music/";
     for (std::string_view path : engine::embedded_files(kMusic)) {
         if (!path.ends_with(".mid")) continue;
         std::string name(path.substr(kMusic.size(), path.size() - kMusic.size() - 4));
         bank.add(std::move(name), std::string(*engine::embedded_file(path)));
     }
-    const std::pair<const char*, std::string (*)()> effects[] = {
+    const std::pair<const char*, Sound (*)()> effects[] = {
         {"SE0", se0},   {"SE4", se4},   {"SE7", se7},   {"SE8", se8},   {"SE9", se9},
         {"SE10", se10}, {"SE11", se11}, {"SE12", se12}, {"SE13", se13}, {"SE14", se14},
         {"SE15", se15}, {"SE16", se16}, {"SE17", se17}, {"SE18", se18}, {"SE19", se19},
         {"SE20", se20}, {"SE21", se21}, {"SE22", se22}, {"SE23", se23}, {"SE24", se24}};
-    // Each effect takes a few milliseconds to make; side by side they stay off the start-up path.
-    std::vector<std::future<std::string>> made;
-    for (const auto& effect : effects)
-        made.push_back(std::async(std::launch::async, effect.second));
-    for (size_t i = 0; i < made.size(); ++i) bank.add(effects[i].first, made[i].get());
+    // An effect is made once and kept under the hash of its recipe, so a change to it makes it
+    // again; those not kept yet are made side by side.
+    struct Effect {
+        const char* name;
+        std::string file;
+        std::future<std::string> made;
+    };
+    std::vector<Effect> missing;
+    for (const auto& [name, recipe] : effects) {
+        Sound sound = recipe();
+        std::string file;
+        if (!cache_dir.empty()) {
+            file = cache_dir + "/" + name + "-" + hex(sound.recipe_hash()) + ".wav";
+            if (std::optional<std::string> kept = engine::read_sealed(file);
+                kept && kept_whole(*kept, sound)) {
+                bank.add(name, std::move(*kept));
+                continue;
+            }
+        }
+        missing.push_back({name, std::move(file),
+                           std::async(std::launch::async, [sound] { return sound.wav(); })});
+    }
+    if (missing.empty()) return;
+    std::error_code ec;
+    if (!cache_dir.empty()) fs::create_directories(cache_dir, ec);
+    for (Effect& e : missing) {
+        std::string wav = e.made.get();
+        if (!e.file.empty()) {
+            forget_older(cache_dir, e.name, e.file);
+            if (!engine::write_sealed(e.file, wav)) {
+                engine::log("sounds: cannot keep ", e.name, " in ", cache_dir);
+            }
+        }
+        bank.add(e.name, std::move(wav));
+    }
 }
 
 }  // namespace whisk

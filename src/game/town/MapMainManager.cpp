@@ -102,6 +102,7 @@ void MapMainManager::Btn_Cat_In() {
     _view = View_Cat;
     _mapCanvasObj.set_active(false);
     _catGetMangaerObj.set_active(true);
+    if (_catGetMangaer) _catGetMangaer->Syoki();
     _menuCanvas.set_active(false);
     se0();
     music("BGM6");
@@ -111,6 +112,8 @@ void MapMainManager::Cat_Out() {
     if (_view != View_Cat) return;
     _view = View_Map;
     _mapCanvasObj.set_active(true);
+    if (_mapTimeMangaer) _mapTimeMangaer->Cat_Set();
+    if (_catMapMangaer) _catMapMangaer->Syoki_Set();
     _catGetMangaerObj.set_active(false);
     _menuCanvas.set_active(true);
     // The card game's effects end here; the tap's own sound comes after, so it is heard.
@@ -253,6 +256,7 @@ std::shared_ptr<GameObject> MapMain_Build(engine::Engine& eng) {
     for (size_t i = 0; i < kCatSpots.size(); ++i) {
         ui::create(spots, "CatSpot" + std::to_string(i), {128, 128}, kCatSpots[i]);
     }
+    map._catMapMangaer = &CatMap_Put(spots, *root);
     map._mapCanvasObj = view.ref();
 
     for (const Place& p : kPlaces) {
@@ -262,6 +266,9 @@ std::shared_ptr<GameObject> MapMain_Build(engine::Engine& eng) {
     }
 
     GameObject& cat = layout::Stretched(*root, "CatGetMangaer");
+    map._mapTimeMangaer = eng.find_component<MapTimeMangaer>();
+    map._catGetMangaer = &CatGet_Put(cat, *root, box, map._mapTimeMangaer.get());
+    map._catGetMangaer->_menuManager = map._menuManager;
     cat.set_active(false);
     map._catGetMangaerObj = cat.ref();
 

@@ -10,6 +10,7 @@
 #include "engine/ui/graphic.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "game/catalogue/Language1.hpp"
+#include "game/services/AdMobManager.hpp"
 #include "game/state/AudioManager.hpp"
 #include "game/town/MapMainManager.hpp"
 #include "game/ui/AlertView.hpp"
@@ -153,13 +154,14 @@ ShopLook look_of(int shop) {
 }
 
 // Screen layout, from the screen's centre: the room's wall along the top, the counter with the
-// keeper behind it, the list under it and the way out at the bottom. The top 100 pixels stay
-// clear for the money and café level shown over every screen.
+// keeper behind it, the list under it and the way out at the bottom, just above the advert
+// banner. The top 100 pixels stay clear for the money and café level shown over every screen.
 constexpr float kWallBottom = 160;
 constexpr float kCounterY = 170;
-constexpr Vec2 kListSize{660, 600};
-constexpr float kListY = -175;
-constexpr float kExitY = -553;
+constexpr Vec2 kListSize{660, 530};
+constexpr float kListY = -140;
+constexpr Vec2 kExitSize{300, 88};
+constexpr float kExitY = -640 + AdMobManager::Banner_Size.height + 6 + kExitSize.y / 2;
 
 void plain(GameObject& parent, std::string name, Vec2 size, Vec2 at, uint32_t colour) {
     auto& image = ui::create(parent, std::move(name), size, at).add<ui::Image>();
@@ -258,15 +260,15 @@ ShopMangaer& Shop_Put(GameObject& map, int shop, const std::string& leave, MapMa
     name.best_fit = true;
     name.min_size = 20;
 
-    GameObject& exit = ui::create(menu, leave, {300, 96}, {0, kExitY});
-    exit.add<ui::Image>(PanelSprite({.width = 300,
-                                     .height = 96,
+    GameObject& exit = ui::create(menu, leave, kExitSize, {0, kExitY});
+    exit.add<ui::Image>(PanelSprite({.width = static_cast<int>(kExitSize.x),
+                                     .height = static_cast<int>(kExitSize.y),
                                      .fill = palette::Caramel,
                                      .line_width = 3,
                                      .radius = 22,
                                      .lip = palette::CaramelDeep}));
     exit.add<ui::Button>().bind(owner.object(), leave);
-    auto& words = layout::Label(ui::create(exit, "Label", {260, 70}, {0, 3}), Language1::Gengo(43),
+    auto& words = layout::Label(ui::create(exit, "Label", {260, 64}, {0, 3}), Language1::Gengo(43),
                                 32, palette::CreamLight, true);
     words.best_fit = true;
     words.min_size = 18;

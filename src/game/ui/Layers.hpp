@@ -14,6 +14,7 @@ inline constexpr int Popup = 30;        // rewards and level-ups
 inline constexpr int Tutorial = 40;     // the pointing overlay
 inline constexpr int Dialog = 50;       // message boxes and alerts
 inline constexpr int Screen_Fade = 60;  // the switcher's fade and its input blocker
+inline constexpr int Ad_Cover = 65;     // the loading cover while a full-screen advert opens
 inline constexpr int Advert = 70;       // a full-screen advert
 inline constexpr int Ending = 100;      // the cover that leads to the ending story
 

@@ -51,10 +51,10 @@ ui::Button& Button(GameObject& o, const BuildContext& ctx, GameObject& target,
 
 GameObject& Loading_Paws(GameObject& parent, engine::Vec2 position) {
     GameObject& o = ui::create(parent, "Loading", {200, 80}, position);
-    Picture(o, "Title", "Loading_0");
+    Picture(o, "Loading", "Loading_0");
     std::vector<engine::Sprite> steps;
     for (int i = 0; i < 4; ++i)
-        steps.push_back(MySpriteSheetManager::Picture("Title", "Loading_" + std::to_string(i)));
+        steps.push_back(MySpriteSheetManager::Picture("Loading", "Loading_" + std::to_string(i)));
     o.add<engine::Animator>().add_clip(0, engine::AnimationClip::sequence(std::move(steps), 4));
     return o;
 }

@@ -5,24 +5,22 @@
 namespace whisk {
 namespace {
 
-struct Resources {
-    SpriteSheets* sheets = nullptr;
-    // Each built sheet becomes textures once, however many caches load it.
-    std::map<std::string, std::unique_ptr<engine::SpriteSheet>, std::less<>> made;
-};
-
-Resources& resources() {
-    static Resources r;
-    return r;
+SpriteSheets*& sheets() {
+    static SpriteSheets* s = nullptr;
+    return s;
 }
 
 void load_into(SpriteSheetMap& cache, std::string_view path) {
     auto it = cache.find(path);
     if (it == cache.end()) it = cache.emplace(std::string(path), SpriteNameMap{}).first;
-    const engine::SpriteSheet* sheet = MySpriteSheetManager::Resource(path);
-    if (!sheet) return;
+    const SheetIndex* index = sheets() ? sheets()->index(path) : nullptr;
+    if (!index) return;
+    std::vector<std::shared_ptr<engine::Texture>> pages;
+    for (int p = 0; p < int(index->pages.size()); ++p) pages.push_back(sheets()->texture(path, p));
     // emplace keeps a sprite already cached under the name.
-    for (const auto& [name, sprite] : sheet->sprites()) it->second.emplace(name, sprite);
+    for (const auto& [name, s] : index->sprites) {
+        it->second.emplace(name, engine::Sprite::of_atlas(s, pages[size_t(s.page)]));
+    }
 }
 
 engine::Sprite find_in(const SpriteSheetMap& cache, std::string_view path, std::string_view name) {
@@ -43,23 +41,8 @@ engine::Sprite MySpriteSheetManager::GetSpriteByName(std::string_view path,
     return find_in(spriteSheets, path, name);
 }
 
-void MySpriteSheetManager::Use_Sheets(SpriteSheets* sheets) {
-    Resources& r = resources();
-    if (r.sheets == sheets) return;
-    r.sheets = sheets;
-    r.made.clear();
-}
-
-const engine::SpriteSheet* MySpriteSheetManager::Resource(std::string_view sheet) {
-    Resources& r = resources();
-    if (auto it = r.made.find(sheet); it != r.made.end()) return it->second.get();
-    if (!r.sheets) return nullptr;
-    const engine::Atlas* atlas = r.sheets->sheet(sheet);
-    if (!atlas) return nullptr;
-    auto made = std::make_unique<engine::SpriteSheet>(*atlas);
-    const engine::SpriteSheet* out = made.get();
-    r.made.emplace(std::string(sheet), std::move(made));
-    return out;
+void MySpriteSheetManager::Use_Sheets(SpriteSheets* s) {
+    sheets() = s;
 }
 
 void SpriteSheetManager::Load(std::string_view path) {
@@ -71,9 +54,7 @@ engine::Sprite SpriteSheetManager::GetSpriteByName(std::string_view path, std::s
 }
 
 engine::Sprite MySpriteSheetManager::Picture(std::string_view sheet, std::string_view name) {
-    const engine::SpriteSheet* atlas = Resource(sheet);
-    const engine::Sprite* s = atlas ? atlas->find(name) : nullptr;
-    return s ? *s : engine::Sprite{};
+    return sheets() ? sheets()->sprite(sheet, name) : engine::Sprite{};
 }
 
 }  // namespace whisk

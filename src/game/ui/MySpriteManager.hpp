@@ -25,10 +25,8 @@ class MySpriteSheetManager {
     engine::Sprite GetSpriteByName(std::string_view path, std::string_view name) const;
 
     // The built sheets that Load reads from, for the whole run (null: every sheet loads empty).
+    // Their textures are shared by every cache and every picture.
     static void Use_Sheets(SpriteSheets* sheets);
-    // A built sheet as textures, made once and shared by every cache; null for an unknown sheet
-    // or without built sheets.
-    static const engine::SpriteSheet* Resource(std::string_view sheet);
     // A sprite of a built sheet, or an empty one (a plain colour where it is shown).
     static engine::Sprite Picture(std::string_view sheet, std::string_view name);
 };

@@ -3,6 +3,10 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -12,7 +16,9 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
+#include "engine/cache_file.hpp"
 #include "engine/embed.hpp"
 #include "engine/gfx/emoji.hpp"
 #include "engine/gfx/svg.hpp"
@@ -22,10 +28,23 @@
 namespace fs = std::filesystem;
 
 namespace whisk {
+namespace sheet_cache {
+
+// A page's file in the cache and what the index says of it.
+struct PageFile {
+    std::string path;
+    size_t bytes = 0;
+    uint64_t hash = 0;
+};
+
+}  // namespace sheet_cache
+
 namespace {
 
+using sheet_cache::PageFile;
+
 // Raise when the way sheets are drawn or stored changes, so old caches are not read.
-constexpr int kCacheFormat = 1;
+constexpr int kCacheFormat = 2;
 
 engine::EmojiFont& emoji_font() {
     static engine::EmojiFont font;
@@ -37,6 +56,10 @@ engine::EmojiFont& emoji_font() {
 engine::AtlasOptions packing() {
     engine::AtlasOptions o;
     o.power_of_two = false;
+    // Small pages: a texture is uploaded only once something on it is drawn, so a screen holds
+    // little more than what it shows (a portrait, not the whole cast; the opening's backdrop,
+    // not the ending's too).
+    o.max_page_size = 1024;
     return o;
 }
 
@@ -91,48 +114,37 @@ std::string render_key(const SpriteSource& s) {
     return k.str();
 }
 
-// The cached sheet, or nothing when it is missing, unreadable or does not hold every sprite of
-// the sheet inside its pages.
-std::optional<engine::Atlas> load_cached(const std::string& base, std::string_view sheet) {
-    std::ifstream in(base + ".tsv", std::ios::binary);
-    if (!in) return std::nullopt;
-    std::stringstream text;
-    text << in.rdbuf();
-    engine::Tsv index = engine::Tsv::parse(text.str());
-    engine::Atlas::SpriteMap sprites;
-    int pages = 0;
-    for (size_t r = 0; r < index.rows(); ++r) {
-        engine::AtlasSprite s;
-        try {
-            s.page = std::stoi(index.cell(r, "page"));
-            s.rect = {std::stoi(index.cell(r, "x")), std::stoi(index.cell(r, "y")),
-                      std::stoi(index.cell(r, "w")), std::stoi(index.cell(r, "h"))};
-            s.pivot_x = std::stof(index.cell(r, "pivot_x"));
-            s.pivot_y = std::stof(index.cell(r, "pivot_y"));
-        } catch (const std::exception&) {
-            return std::nullopt;
-        }
-        pages = std::max(pages, s.page + 1);
-        sprites[index.cell(r, "name")] = s;
+std::string page_path(const std::string& base, size_t page) {
+    return base + "-" + std::to_string(page) + ".png";
+}
+
+// The PNG of a cached page, if it is still what the index says it is.
+std::optional<std::string> checked_png(const PageFile& f) {
+    std::optional<std::string> bytes = engine::read_file(f.path);
+    if (!bytes || bytes->size() != f.bytes || engine::content_hash(*bytes) != f.hash) {
+        return std::nullopt;
     }
-    std::vector<engine::Image> images;
-    for (int p = 0; p < pages; ++p) {
-        auto img = engine::Image::load_png(base + "-" + std::to_string(p) + ".png");
-        if (!img) return std::nullopt;
-        images.push_back(std::move(*img));
+    return bytes;
+}
+
+std::shared_ptr<const engine::Image> decode_page(std::string_view png,
+                                                 const SheetIndex::Page& size) {
+    std::optional<engine::Image> img = engine::Image::decode_png(png);
+    if (!img || img->width != size.width || img->height != size.height) return nullptr;
+    return std::make_shared<const engine::Image>(std::move(*img));
+}
+
+// The pixels of a cached page again, for a texture that let them go.
+std::shared_ptr<const engine::Image> read_page(const PageFile& f, const SheetIndex::Page& size) {
+    std::optional<std::string> png = checked_png(f);
+    std::shared_ptr<const engine::Image> out = png ? decode_page(*png, size) : nullptr;
+    if (!out) {
+        // Gone or changed since the sheet was read: drawn empty now, built again next start.
+        engine::log("sprites: the cached page ", f.path, " cannot be read again");
+        std::error_code ec;
+        fs::remove(f.path, ec);
     }
-    for (const auto& [name, s] : sprites) {
-        if (s.page < 0) return std::nullopt;
-        const engine::Image& page = images[size_t(s.page)];
-        if (s.rect.x < 0 || s.rect.y < 0 || s.rect.x + s.rect.w > page.width ||
-            s.rect.y + s.rect.h > page.height) {
-            return std::nullopt;
-        }
-    }
-    for (const SpriteSource* source : sprites_of_sheet(sheet)) {
-        if (!sprites.count(source->name)) return std::nullopt;
-    }
-    return engine::Atlas(std::move(images), std::move(sprites));
+    return out;
 }
 
 // Cache files are named prefix + 16 hex digits + "." or "-".
@@ -145,31 +157,127 @@ bool is_build_of(const std::string& file, const std::string& prefix) {
     return after == '.' || after == '-';
 }
 
-void store_cached(const std::string& dir, std::string_view sheet, const std::string& base,
-                  const engine::Atlas& atlas, std::vector<std::string>& problems) {
-    std::error_code ec;
-    fs::create_directories(dir, ec);
-    // Older builds of this sheet are of no more use.
-    std::string prefix = file_stem(sheet) + "-";
-    for (const auto& entry : fs::directory_iterator(dir, ec)) {
-        if (is_build_of(entry.path().filename().string(), prefix)) fs::remove(entry.path(), ec);
+}  // namespace
+
+const engine::AtlasSprite* SheetIndex::find(std::string_view name) const {
+    auto it = sprites.find(name);
+    return it == sprites.end() ? nullptr : &it->second;
+}
+
+size_t SheetIndex::texture_bytes() const {
+    size_t total = 0;
+    for (const Page& p : pages) total += size_t(p.width) * size_t(p.height) * 4;
+    return total;
+}
+
+struct SpriteSheets::Built {
+    SheetIndex index;
+    std::vector<sheet_cache::PageFile> files;  // one a page when the sheet is cached, else none
+    // One a page: the pixels while in memory, null where only the file holds them.
+    std::vector<std::shared_ptr<const engine::Image>> pixels;
+    std::vector<std::string> problems;
+};
+
+namespace {
+
+// The index holds the pages (size, and the length and hash of each file), a blank line, then
+// the sprites.
+std::string index_text(const SheetIndex& index, const std::vector<PageFile>& files) {
+    std::ostringstream out;
+    out << "width\theight\tbytes\thash\n";
+    for (size_t p = 0; p < files.size(); ++p) {
+        out << index.pages[p].width << '\t' << index.pages[p].height << '\t' << files[p].bytes
+            << '\t' << hex(files[p].hash) << '\n';
     }
-    for (size_t p = 0; p < atlas.pages().size(); ++p) {
-        if (!atlas.pages()[p].save_png(base + "-" + std::to_string(p) + ".png")) {
-            problems.push_back("sprites: cannot write the cache of " + std::string(sheet) + " in " +
-                               dir);
-            return;
-        }
-    }
-    // The index goes last and by renaming, so a half-written cache is never taken for whole.
-    std::ofstream out(base + ".tsv.part", std::ios::binary);
-    out << "name\tpage\tx\ty\tw\th\tpivot_x\tpivot_y\n";
-    for (const auto& [name, s] : atlas.sprites()) {
+    out << "\nname\tpage\tx\ty\tw\th\tpivot_x\tpivot_y\n";
+    for (const auto& [name, s] : index.sprites) {
         out << name << '\t' << s.page << '\t' << s.rect.x << '\t' << s.rect.y << '\t' << s.rect.w
             << '\t' << s.rect.h << '\t' << s.pivot_x << '\t' << s.pivot_y << '\n';
     }
-    out.close();
-    if (out) fs::rename(base + ".tsv.part", base + ".tsv", ec);
+    return out.str();
+}
+
+// The cached sheet (its index, and its pages' files checked), or nothing when its index or a
+// page is missing, damaged or does not match, or the index lacks a sprite of the sheet or puts
+// one outside its page.
+std::optional<SpriteSheets::Built> load_cached(const std::string& base, std::string_view sheet) {
+    std::optional<std::string> text = engine::read_sealed(base + ".tsv");
+    if (!text) return std::nullopt;
+    size_t split = text->find("\n\n");
+    if (split == std::string::npos) return std::nullopt;
+    engine::Tsv pages = engine::Tsv::parse(std::string_view(*text).substr(0, split + 1));
+    engine::Tsv sprites = engine::Tsv::parse(std::string_view(*text).substr(split + 2));
+    SpriteSheets::Built out;
+    try {
+        for (size_t r = 0; r < pages.rows(); ++r) {
+            SheetIndex::Page page{std::stoi(pages.cell(r, "width")),
+                                  std::stoi(pages.cell(r, "height"))};
+            if (page.width <= 0 || page.height <= 0) return std::nullopt;
+            out.index.pages.push_back(page);
+            out.files.push_back({page_path(base, r), std::stoull(pages.cell(r, "bytes")),
+                                 std::stoull(pages.cell(r, "hash"), nullptr, 16)});
+        }
+        for (size_t r = 0; r < sprites.rows(); ++r) {
+            engine::AtlasSprite s;
+            s.page = std::stoi(sprites.cell(r, "page"));
+            s.rect = {std::stoi(sprites.cell(r, "x")), std::stoi(sprites.cell(r, "y")),
+                      std::stoi(sprites.cell(r, "w")), std::stoi(sprites.cell(r, "h"))};
+            s.pivot_x = std::stof(sprites.cell(r, "pivot_x"));
+            s.pivot_y = std::stof(sprites.cell(r, "pivot_y"));
+            if (s.page < 0 || size_t(s.page) >= out.index.pages.size()) return std::nullopt;
+            const SheetIndex::Page& page = out.index.pages[size_t(s.page)];
+            if (s.rect.x < 0 || s.rect.y < 0 || s.rect.x + s.rect.w > page.width ||
+                s.rect.y + s.rect.h > page.height) {
+                return std::nullopt;
+            }
+            out.index.sprites[sprites.cell(r, "name")] = s;
+        }
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+    for (const SpriteSource* source : sprites_of_sheet(sheet)) {
+        if (!out.index.sprites.count(source->name)) return std::nullopt;
+    }
+    for (const PageFile& f : out.files) {
+        if (!checked_png(f)) return std::nullopt;
+    }
+    out.pixels.resize(out.files.size());
+    return out;
+}
+
+// Writes the pages and then the index, each whole or not at all; the files of the pages, or
+// nothing when the cache could not be written.
+std::optional<std::vector<PageFile>> store_cached(const std::string& dir, std::string_view sheet,
+                                                  const std::string& base, uint64_t hash,
+                                                  const SheetIndex& index,
+                                                  const std::vector<engine::Image>& pages,
+                                                  std::vector<std::string>& problems) {
+    auto fail = [&] {
+        problems.push_back("sprites: cannot write the cache of " + std::string(sheet) + " in " +
+                           dir);
+        return std::nullopt;
+    };
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    // Other builds of this sheet are of no more use; the same build, written by another
+    // process at the same time, is left to it.
+    const std::string prefix = file_stem(sheet) + "-";
+    const std::string own = prefix + hex(hash);
+    for (const auto& entry : fs::directory_iterator(dir, ec)) {
+        const std::string file = entry.path().filename().string();
+        if (is_build_of(file, prefix) && !file.starts_with(own)) fs::remove(entry.path(), ec);
+    }
+    std::vector<PageFile> files;
+    for (size_t p = 0; p < pages.size(); ++p) {
+        std::optional<std::string> png = pages[p].encode_png();
+        if (!png) return fail();
+        PageFile f{page_path(base, p), png->size(), engine::content_hash(*png)};
+        if (!engine::write_file_atomically(f.path, *png)) return fail();
+        files.push_back(std::move(f));
+    }
+    // The index goes last, so a reader that finds it finds its pages.
+    if (!engine::write_sealed(base + ".tsv", index_text(index, files))) return fail();
+    return files;
 }
 
 }  // namespace
@@ -214,27 +322,30 @@ engine::Image render_sprite(const SpriteSource& source, float scale,
 struct SpriteSheets::Slot {
     std::mutex mutex;
     std::condition_variable ready_cv;
+    // Whoever claims the slot builds it: a worker, or the thread that needs it before a worker
+    // got to it.
+    std::atomic<bool> claimed{false};
     bool ready = false;
-    std::shared_ptr<const engine::Atlas> atlas;
-    // What went wrong while building, logged by the first thread that takes the sheet, so the
-    // lines come in the main thread's order rather than as the workers finish.
-    std::vector<std::string> problems;
+    Built built;
+    std::vector<std::weak_ptr<engine::Texture>> textures;  // one a page
+    std::shared_ptr<const engine::Atlas> atlas;  // the whole sheet, once sheet() asked for it
 
-    void set(Built built) {
+    void set(Built b) {
         {
             std::lock_guard lock(mutex);
-            atlas = std::move(built.atlas);
-            problems = std::move(built.problems);
+            built = std::move(b);
+            textures.resize(built.index.pages.size());
             ready = true;
         }
         ready_cv.notify_all();
     }
-    const engine::Atlas* wait() {
+    // What went wrong while building is logged by the first thread that takes the sheet, so the
+    // lines come in the main thread's order rather than as the workers finish.
+    void wait() {
         std::unique_lock lock(mutex);
         ready_cv.wait(lock, [this] { return ready; });
-        for (const std::string& p : problems) engine::log(p);
-        problems.clear();
-        return atlas.get();
+        for (const std::string& p : built.problems) engine::log(p);
+        built.problems.clear();
     }
 };
 
@@ -242,7 +353,51 @@ SpriteSheets::SpriteSheets(std::string cache_dir, float scale)
     : cache_dir_(std::move(cache_dir)), scale_(scale) {}
 
 SpriteSheets::~SpriteSheets() {
+    {
+        std::lock_guard lock(jobs_mutex_);
+        stopping_ = true;
+    }
+    jobs_cv_.notify_all();
     for (std::thread& t : workers_) t.join();
+}
+
+void SpriteSheets::run(std::function<void()> job) {
+    std::lock_guard lock(jobs_mutex_);
+    if (stopping_) return;
+    jobs_.push_back(std::move(job));
+    // A few at a time: each build holds its drawings, and the game keeps a core or more.
+    if (workers_.size() < std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u)) {
+        workers_.emplace_back([this] { work(); });
+    }
+    jobs_cv_.notify_one();
+}
+
+void SpriteSheets::work() {
+    bool worked = false;
+    for (;;) {
+        std::function<void()> job;
+        {
+            std::unique_lock lock(jobs_mutex_);
+#ifdef __GLIBC__
+            // Drawing sheets leaves much freed memory with this thread's allocator; once the
+            // work is done it goes back to the system rather than waiting for more drawing.
+            if (jobs_.empty() && std::exchange(worked, false)) {
+                lock.unlock();
+                malloc_trim(0);
+                lock.lock();
+            }
+#endif
+            jobs_cv_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+            if (stopping_) {
+                SDL_TLSCleanup();  // what drawing left with SDL, for a thread it did not start
+                return;
+            }
+            job = std::move(jobs_.front());
+            jobs_.pop_front();
+        }
+        job();
+        worked = true;
+    }
 }
 
 uint64_t SpriteSheets::source_hash(std::string_view sheet, float scale) {
@@ -276,79 +431,155 @@ uint64_t SpriteSheets::source_hash(std::string_view sheet, float scale) {
 }
 
 SpriteSheets::Built SpriteSheets::build(std::string_view name) const {
-    Built out;
     std::string base;
+    uint64_t hash = 0;
     if (!cache_dir_.empty()) {
-        base = (fs::path(cache_dir_) / (file_stem(name) + "-" + hex(source_hash(name, scale_))))
-                   .string();
-        if (auto cached = load_cached(base, name)) {
-            out.atlas = std::make_shared<const engine::Atlas>(std::move(*cached));
-            return out;
+        hash = source_hash(name, scale_);
+        base = (fs::path(cache_dir_) / (file_stem(name) + "-" + hex(hash))).string();
+        if (auto cached = load_cached(base, name)) return std::move(*cached);
+    }
+    Built out;
+    std::vector<const SpriteSource*> sources = sprites_of_sheet(name);
+    std::vector<engine::AtlasEntry> entries;
+    engine::Atlas atlas;
+    {
+        std::map<std::string, engine::Image> drawn;
+        for (const SpriteSource* s : sources) {
+            std::string key = render_key(*s);
+            auto it = drawn.find(key);
+            if (it == drawn.end())
+                it = drawn.emplace(key, render_sprite(*s, scale_, &out.problems)).first;
+            entries.push_back({s->name, &it->second, s->pivot_x, s->pivot_y});
+        }
+        atlas = engine::Atlas::pack(entries, packing());
+    }
+    out.index.sprites = atlas.sprites();
+    for (const engine::Image& page : atlas.pages()) {
+        out.index.pages.push_back({page.width, page.height});
+    }
+    if (!base.empty()) {
+        auto files =
+            store_cached(cache_dir_, name, base, hash, out.index, atlas.pages(), out.problems);
+        if (files) out.files = std::move(*files);
+    }
+    std::vector<engine::Image> pages = atlas.take_pages();
+    out.pixels.resize(pages.size());
+    // Pixels that a file can make again go: a renderer decodes them when it first draws them.
+    if (out.files.empty()) {
+        for (size_t p = 0; p < pages.size(); ++p) {
+            out.pixels[p] = std::make_shared<const engine::Image>(std::move(pages[p]));
         }
     }
-    std::vector<const SpriteSource*> sources = sprites_of_sheet(name);
-    std::map<std::string, engine::Image> drawn;
-    std::vector<engine::AtlasEntry> entries;
-    for (const SpriteSource* s : sources) {
-        std::string key = render_key(*s);
-        auto it = drawn.find(key);
-        if (it == drawn.end())
-            it = drawn.emplace(key, render_sprite(*s, scale_, &out.problems)).first;
-        entries.push_back({s->name, &it->second, s->pivot_x, s->pivot_y});
-    }
-    out.atlas = std::make_shared<const engine::Atlas>(engine::Atlas::pack(entries, packing()));
-    if (!base.empty()) store_cached(cache_dir_, name, base, *out.atlas, out.problems);
     return out;
 }
 
-std::shared_ptr<SpriteSheets::Slot> SpriteSheets::slot(std::string_view name, bool& fresh) {
+std::shared_ptr<SpriteSheets::Slot> SpriteSheets::slot(std::string_view name, bool& created) {
     std::lock_guard lock(mutex_);
-    auto it = slots_.find(name);
-    fresh = it == slots_.end();
-    if (fresh) it = slots_.emplace(std::string(name), std::make_shared<Slot>()).first;
-    return it->second;
+    created = false;
+    if (auto it = slots_.find(name); it != slots_.end()) return it->second;
+    if (sprites_of_sheet(name).empty()) return nullptr;
+    created = true;
+    return slots_.emplace(std::string(name), std::make_shared<Slot>()).first->second;
+}
+
+std::shared_ptr<SpriteSheets::Slot> SpriteSheets::ready_slot(std::string_view name) {
+    bool created = false;
+    std::shared_ptr<Slot> s = slot(name, created);
+    if (!s) return nullptr;
+    if (!s->claimed.exchange(true)) s->set(build(name));
+    s->wait();
+    return s;
+}
+
+const SheetIndex* SpriteSheets::index(std::string_view name) {
+    std::shared_ptr<Slot> s = ready_slot(name);
+    return s ? &s->built.index : nullptr;
+}
+
+const engine::AtlasSprite* SpriteSheets::find(std::string_view sheet, std::string_view sprite) {
+    const SheetIndex* i = index(sheet);
+    return i ? i->find(sprite) : nullptr;
+}
+
+std::shared_ptr<engine::Texture> SpriteSheets::texture(std::string_view sheet, int page) {
+    std::shared_ptr<Slot> s = ready_slot(sheet);
+    if (!s || page < 0 || size_t(page) >= s->built.index.pages.size()) return nullptr;
+    const auto p = size_t(page);
+    std::shared_ptr<engine::Texture> t;
+    {
+        std::lock_guard lock(s->mutex);
+        if ((t = s->textures[p].lock())) return t;
+        const SheetIndex::Page size = s->built.index.pages[p];
+        engine::Texture::Source source;
+        // A cached page is decoded from its file when a renderer first draws it; without a
+        // file, the texture shares the pixels kept here.
+        if (!s->built.files.empty()) {
+            source = [file = s->built.files[p], size] { return read_page(file, size); };
+        }
+        t = std::make_shared<engine::Texture>(size.width, size.height, s->built.pixels[p],
+                                              std::move(source));
+        s->textures[p] = t;
+    }
+    std::lock_guard lock(mutex_);
+    held_.push_back(t);
+    return t;
+}
+
+engine::Sprite SpriteSheets::sprite(std::string_view sheet, std::string_view name) {
+    const engine::AtlasSprite* s = find(sheet, name);
+    return s ? engine::Sprite::of_atlas(*s, texture(sheet, s->page)) : engine::Sprite{};
 }
 
 const engine::Atlas* SpriteSheets::sheet(std::string_view name) {
-    if (sprites_of_sheet(name).empty()) return nullptr;
-    bool fresh = false;
-    std::shared_ptr<Slot> s = slot(name, fresh);
-    if (fresh) s->set(build(name));
-    return s->wait();
-}
-
-const engine::AtlasSprite* SpriteSheets::find(std::string_view sheet_name,
-                                              std::string_view sprite) {
-    const engine::Atlas* a = sheet(sheet_name);
-    return a ? a->find(sprite) : nullptr;
+    std::shared_ptr<Slot> s = ready_slot(name);
+    if (!s) return nullptr;
+    std::lock_guard lock(s->mutex);
+    if (!s->atlas) {
+        std::vector<engine::Image> pages;
+        for (size_t p = 0; p < s->built.index.pages.size(); ++p) {
+            const SheetIndex::Page& size = s->built.index.pages[p];
+            std::shared_ptr<const engine::Image> pixels = s->built.pixels[p];
+            if (!pixels && !s->built.files.empty()) pixels = read_page(s->built.files[p], size);
+            pages.push_back(pixels ? *pixels : engine::Image(size.width, size.height));
+        }
+        s->atlas = std::make_shared<const engine::Atlas>(std::move(pages), s->built.index.sprites);
+    }
+    return s->atlas.get();
 }
 
 void SpriteSheets::prefetch(const std::vector<std::string>& sheets) {
     emoji_font();  // opened here, so that its log lines come from this thread
     for (const std::string& name : sheets) {
-        if (sprites_of_sheet(name).empty()) continue;
-        bool fresh = false;
-        std::shared_ptr<Slot> s = slot(name, fresh);
-        if (!fresh) continue;
-        std::lock_guard lock(mutex_);
-        workers_.emplace_back([this, s, name] { s->set(build(name)); });
+        bool created = false;
+        std::shared_ptr<Slot> s = slot(name, created);
+        if (!s) continue;
+        if (created) {
+            run([this, s, name] {
+                if (!s->claimed.exchange(true)) s->set(build(name));
+            });
+        }
     }
 }
 
 void SpriteSheets::build_all() {
     prefetch(sprite_sheets());
-    for (const std::string& n : sprite_sheets()) sheet(n);
+    for (const std::string& n : sprite_sheets()) index(n);
+}
+
+void SpriteSheets::release_unused() {
+    std::lock_guard lock(mutex_);
+    std::erase_if(held_, [](const auto& t) { return t.use_count() == 1; });
 }
 
 size_t SpriteSheets::texture_bytes() {
-    std::vector<std::shared_ptr<Slot>> slots;
+    std::vector<std::string> names;
     {
         std::lock_guard lock(mutex_);
-        for (auto& [name, s] : slots_) slots.push_back(s);
+        for (auto& [name, s] : slots_) names.push_back(name);
     }
     size_t total = 0;
-    for (auto& s : slots) {
-        if (const engine::Atlas* a = s->wait()) total += a->texture_bytes();
+    for (const std::string& n : names) {
+        if (const SheetIndex* i = index(n)) total += i->texture_bytes();
     }
     return total;
 }

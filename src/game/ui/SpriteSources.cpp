@@ -251,6 +251,8 @@ std::string person_style(int kind) {
 }
 
 // The assistant's eleven expressions: which face group each shows and which mouth goes with it.
+// The dialogue scripts ask for 5 with an exclamation, 6 with bad news, 8 with good news and 9 with
+// a second thought; 0 to 2 are her everyday faces.
 struct Expression {
     const char* face;
     const char* mouth;
@@ -260,12 +262,12 @@ constexpr std::array<Expression, 11> kExpressions = {{
     {"bright", "smile"},   // 1
     {"gentle", "smile"},   // 2
     {"wink", "smile"},     // 3
-    {"think", "flat"},     // 4
+    {"cross", "flat"},     // 4
     {"surprise", "o"},     // 5
     {"troubled", "flat"},  // 6
     {"sad", "flat"},       // 7
-    {"cross", "flat"},     // 8
-    {"delight", "smile"},  // 9
+    {"delight", "smile"},  // 8
+    {"think", "flat"},     // 9
     {"shy", "smile"},      // 10
 }};
 
@@ -339,6 +341,10 @@ std::vector<SpriteSource> build_table() {
     add("Kigu_Stop", "Kitchen", 48, 48, {svg("kitchen/marks.svg", show({"stop"}))});
     add("Mark_No", "Kitchen", 64, 64, {svg("kitchen/marks.svg", show({"no"}))});
     add("Mark_Yes", "Kitchen", 64, 64, {svg("kitchen/marks.svg", show({"yes"}))});
+    // The development screen's arrows, and its result banner, drawn at half the size it shows.
+    add("Kaihatu_Arrow_R", "Kitchen", 64, 64, {svg("kitchen/arrow.svg", show({"right"}))});
+    add("Kaihatu_Arrow_L", "Kitchen", 64, 64, {svg("kitchen/arrow.svg", show({"left"}))});
+    add("Kaihatu_Ribbon", "Kitchen", 280, 64, {svg("kitchen/ribbon.svg")});
 
     // The café interior, design 0 of each part.
     add("wall-01_0", "Wall-01", 720, 520, {svg("interior/wall.svg")}, 0.5f, 1.f);
@@ -384,6 +390,14 @@ std::vector<SpriteSource> build_table() {
     }
     add("CatFood-01_10", "CatFood-01", kFood, kFood, {svg("cats/food_bowl.svg", show({"cover"}))});
 
+    // The break room's beds, their cushions in three colours.
+    const std::array<const char*, 3> cushions = {"", ".cush{fill:#a8d8c0}.cushd{fill:#7fb8b0}",
+                                                 ".cush{fill:#a9cbe8}.cushd{fill:#8fb3d9}"};
+    for (size_t k = 0; k < cushions.size(); ++k) {
+        add("Neko_Bed_" + std::to_string(k), "CatRoom", 150, 76,
+            {svg("cats/bed.svg", cushions[k])});
+    }
+
     // The shop demonstration list.
     const std::array<const char*, 6> drinks = {"💧", "🥤", "☕", "🧃", "🍺", "🍹"};
     const std::array<const char*, 6> fruits = {"🍒", "🍊", "🍎", "🍌", "🍇", "🍍"};
@@ -424,28 +438,35 @@ std::vector<SpriteSource> build_table() {
         }
     }
 
-    // Portraits, numbered as the dialogue box numbers them, each with its mouth closed (Kuti0)
-    // and open (Kuti1); the black cat has no mouth.
+    // Portraits, numbered as the dialogue box numbers them: the bust with its mouth closed
+    // (Kuti0), and the mouth alone, open (Kuti1) and closed (Kuti2), cut from the same drawing
+    // at Portrait_Mouth, the one place where a talking face changes. The black cat has no mouth.
     const int kPw = 360, kPh = 480;
+    const auto mouth = [](ArtLayer layer) {
+        const auto& m = Portrait_Mouth;
+        layer.x = -m.x / m.w, layer.y = -m.y / m.h;
+        layer.w = float(kPw) / m.w, layer.h = float(kPh) / m.h;
+        return layer;
+    };
+    const auto portrait = [&](int n, const std::string& sheet, const std::string& file,
+                              const char* face, const char* smile) {
+        const std::string name = "Char_" + std::to_string(n) + "_Kuti";
+        const auto drawing = [&](bool open) {
+            return svg("portraits/" + file + ".svg", portrait_style(face, smile, open));
+        };
+        add(name + "0", sheet, kPw, kPh, {drawing(false)}, 0.5f, 1.f);
+        add(name + "1", sheet, int(Portrait_Mouth.w), int(Portrait_Mouth.h),
+            {mouth(drawing(true))});
+        add(name + "2", sheet, int(Portrait_Mouth.w), int(Portrait_Mouth.h),
+            {mouth(drawing(false))});
+    };
     for (size_t e = 0; e < kExpressions.size(); ++e) {
-        for (int open = 0; open < 2; ++open) {
-            add("Char_" + std::to_string(e) + "_Kuti" + std::to_string(open), "Char_Josyu", kPw,
-                kPh,
-                {svg("portraits/assistant.svg",
-                     portrait_style(kExpressions[e].face, kExpressions[e].mouth, open))},
-                0.5f, 1.f);
-        }
+        portrait(int(e), "Char_Josyu", "assistant", kExpressions[e].face, kExpressions[e].mouth);
     }
     const std::array<std::pair<const char*, const char*>, 3> keepers = {
         {{"Char_Honya", "bookstore"}, {"Char_Interia", "interior"}, {"Char_Denki", "electrician"}}};
     for (size_t k = 0; k < keepers.size(); ++k) {
-        for (int open = 0; open < 2; ++open) {
-            add("Char_" + std::to_string(11 + k) + "_Kuti" + std::to_string(open), keepers[k].first,
-                kPw, kPh,
-                {svg(std::string("portraits/") + keepers[k].second + ".svg",
-                     portrait_style("smile", "smile", open))},
-                0.5f, 1.f);
-        }
+        portrait(int(11 + k), keepers[k].first, keepers[k].second, "smile", "smile");
     }
     add("Char_14_Kuti0", "Char_Kuroneko", kPw, kPh, {svg("portraits/blackcat.svg")}, 0.5f, 1.f);
 
@@ -458,11 +479,12 @@ std::vector<SpriteSource> build_table() {
     add("Logo_Splash", "Title", 480, 480, {svg("title/splash.svg")});
     add("Title_Haikei", "Title", 720, 1280, {svg("title/title_bg.svg")});
     add("Title_Logo", "Title", 640, 380, {svg("title/title_logo.svg")});
-    // Each step of the loading indicator lights one more paw print.
+    // Each step of the loading indicator lights one more paw print. A sheet of its own, since
+    // scenes that show nothing else of the title's (a story's fade) show it.
     for (int i = 0; i < 4; ++i) {
         std::string lit;
         for (int j = 0; j <= i; ++j) lit += ".paw" + std::to_string(j) + "{opacity:1}";
-        add("Loading_" + std::to_string(i), "Title", 200, 80, {svg("title/loading.svg", lit)});
+        add("Loading_" + std::to_string(i), "Loading", 200, 80, {svg("title/loading.svg", lit)});
     }
     // The window's icon, given to the window when it opens rather than shown in a scene.
     add("App_Icon", "AppIcon", 256, 256, {svg("title/icon.svg")});
@@ -555,7 +577,7 @@ std::vector<SpriteSource> build_table() {
         {svg("ui/menu_tab.svg", ".tab{fill:#f2a48f}.tabd{fill:#d9806b}")});
     const std::array<const char*, 5> screens = {"cafe", "kitchen", "map", "catroom", "credit"};
     for (size_t i = 0; i < screens.size(); ++i) {
-        add("Menu_Icon_" + std::to_string(i + 1), "UI", 60, 60, {menu_icon({screens[i]})});
+        add("Menu_Icon_" + std::to_string(i + 1), "UI", 52, 52, {menu_icon({screens[i]})});
     }
     add("Menu_Mark", "UI", 34, 34, {menu_icon({"mark"})});
     add("Menu_Yajirushi", "UI", 56, 56, {menu_icon({"arrow"})});
@@ -567,6 +589,14 @@ std::vector<SpriteSource> build_table() {
         {svg("ui/coin.svg",
              ".coin{fill:#f4a7b9}.coind{fill:#d9849a}" + show({"paw"}) + "#yen{display:none}")});
     add("Get_LevelUp", "UI", 128, 128, {svg("ui/star.svg")});
+
+    // The made-up products of the simulated advert network: 0 the cat-toy maker, 1 the bakery,
+    // 2 the tea.
+    const std::array<const char*, 3> products = {"toy", "bakery", "tea"};
+    for (size_t p = 0; p < products.size(); ++p) {
+        add("Ad_Product_" + std::to_string(p), "Ads", 240, 240,
+            {svg(std::string("ads/") + products[p] + ".svg")});
+    }
     return t;
 }
 

@@ -35,6 +35,13 @@ const std::vector<std::string>& sprite_sheets();
 // The sprites of one sheet, in table order; empty for an unknown sheet.
 std::vector<const SpriteSource*> sprites_of_sheet(std::string_view sheet);
 
+// Where a portrait's mouth is drawn, in pixels of its 360 x 480 bust from the top left: every
+// mouth of every face fits in it.
+struct PortraitMouth {
+    float x, y, w, h;
+};
+inline constexpr PortraitMouth Portrait_Mouth{148, 250, 64, 48};
+
 // Names of the poses every cat is drawn in, and those of the customers.
 inline constexpr const char* kNekoPoses[] = {"Walk", "Sit", "Play", "Sleep", "Eat"};
 inline constexpr const char* kKyakuPoses[] = {"Walk", "Sit", "Eat", "Play"};

@@ -3,7 +3,10 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
+#include <map>
 #include <set>
+#include <thread>
 
 #include "engine/gfx/image.hpp"
 #include "game/ui/SpriteSheets.hpp"
@@ -148,21 +151,13 @@ TEST_F(SpriteCache, ASecondStartReadsTheSheetBack) {
         drawn = first.sheet("kigu_all")->pages()[0].pixels;
     }
     ASSERT_EQ(files().size(), 2u);  // one page and its index
-    // Mark the cached page: the next start must show the mark, so it did not draw again.
-    fs::path page;
-    for (const fs::path& f : files()) {
-        if (f.extension() == ".png") page = f;
-    }
-    auto img = engine::Image::load_png(page.string());
-    ASSERT_TRUE(img);
-    EXPECT_EQ(img->pixels, drawn);
-    img->fill(0, 0, 1, 1, 1, 2, 3, 4);
-    ASSERT_TRUE(img->save_png(page.string()));
+    std::map<fs::path, fs::file_time_type> written;
+    for (const fs::path& f : files()) written[f] = fs::last_write_time(f);
+    // Whole and matching its index: read back as it is, not drawn and written again.
     whisk::SpriteSheets second(dir.string());
-    const uint8_t* p = second.sheet("kigu_all")->pages()[0].at(0, 0);
-    EXPECT_EQ(p[0], 1);
-    EXPECT_EQ(p[3], 4);
+    EXPECT_EQ(second.sheet("kigu_all")->pages()[0].pixels, drawn);
     EXPECT_NE(second.find("kigu_all", "kigu_all_7"), nullptr);
+    for (const fs::path& f : files()) EXPECT_EQ(fs::last_write_time(f), written[f]) << f;
 }
 
 TEST_F(SpriteCache, ABrokenCacheIsBuiltAgain) {
@@ -172,24 +167,27 @@ TEST_F(SpriteCache, ABrokenCacheIsBuiltAgain) {
         }
         return fs::path();
     };
-    auto rewrite_index = [&](auto change) {
-        fs::path index = file_with(".tsv");
-        std::ifstream in(index);
-        std::vector<std::string> lines;
-        for (std::string line; std::getline(in, line);) lines.push_back(line);
+    auto change_file = [&](const std::string& ext, auto change) {
+        fs::path f = file_with(ext);
+        std::ifstream in(f, std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         in.close();
-        change(lines);
-        std::ofstream out(index);
-        for (const std::string& line : lines) out << line << "\n";
+        change(bytes);
+        std::ofstream(f, std::ios::binary | std::ios::trunc) << bytes;
     };
     const std::vector<std::pair<const char*, std::function<void()>>> breakages = {
         {"page missing", [&] { fs::remove(file_with(".png")); }},
-        {"sprite missing from the index", [&] { rewrite_index([](auto& l) { l.pop_back(); }); }},
-        {"rectangle outside its page",
+        {"page cut short", [&] { change_file(".png", [](auto& b) { b.resize(b.size() / 2); }); }},
+        // A page that still decodes, but is not the one the index was written for.
+        {"page changed",
          [&] {
-             rewrite_index(
-                 [](auto& l) { l.back() = "kigu_all_7\t0\t5000\t0\t160\t160\t0.5\t0.5"; });
+             fs::path page = file_with(".png");
+             auto img = engine::Image::load_png(page.string());
+             img->fill(0, 0, 1, 1, 1, 2, 3, 4);
+             img->save_png(page.string());
          }},
+        {"index cut short", [&] { change_file(".tsv", [](auto& b) { b.resize(b.size() - 9); }); }},
+        {"index with a byte changed", [&] { change_file(".tsv", [](auto& b) { b[40] ^= 1; }); }},
     };
     for (const auto& [what, breakage] : breakages) {
         fs::remove_all(dir);
@@ -220,7 +218,48 @@ TEST_F(SpriteCache, KeysChangeWithTheScaleAndOldBuildsAreRemoved) {
     }
     whisk::SpriteSheets two(dir.string(), 2.f);
     EXPECT_EQ(two.find("Bood", "Bood_Name")->rect.w, 520);
-    EXPECT_EQ(files().size(), 2u);
+    EXPECT_EQ(files().size(), two.index("Bood")->pages.size() + 1);  // the pages and the index
+}
+
+// Parallel test runs start together on an empty cache: each builds and writes the sheet, none
+// reads a half-written file, and what is left is one whole build that later starts read.
+TEST_F(SpriteCache, StartsAtTheSameTimeLeaveOneWholeBuild) {
+    std::vector<std::vector<uint8_t>> seen(8);
+    std::vector<std::thread> starts;
+    for (size_t i = 0; i < seen.size(); ++i) {
+        starts.emplace_back([&, i] {
+            whisk::SpriteSheets sheets(dir.string());
+            seen[i] = sheets.sheet("kigu_all")->pages()[0].pixels;
+        });
+    }
+    for (std::thread& t : starts) t.join();
+    for (const auto& pixels : seen) EXPECT_EQ(pixels, seen[0]);
+    EXPECT_EQ(files().size(), 2u);  // no part-written file left over
+    std::map<fs::path, fs::file_time_type> written;
+    for (const fs::path& f : files()) written[f] = fs::last_write_time(f);
+    whisk::SpriteSheets later(dir.string());
+    EXPECT_EQ(later.sheet("kigu_all")->pages()[0].pixels, seen[0]);
+    for (const fs::path& f : files()) EXPECT_EQ(fs::last_write_time(f), written[f]) << f;
+}
+
+// A page becomes a texture that decodes its file when drawn and lets the pixels go once a
+// renderer has them; it is shared while anything holds it.
+TEST_F(SpriteCache, PagesAreTexturesThatDecodeWhenDrawn) {
+    { whisk::SpriteSheets(dir.string()).index("kigu_all"); }
+    whisk::SpriteSheets sheets(dir.string());
+    engine::Sprite sprite = sheets.sprite("kigu_all", "kigu_all_3");
+    ASSERT_TRUE(sprite);
+    EXPECT_FALSE(sprite.texture->holds_pixels());
+    EXPECT_EQ(sheets.texture("kigu_all", 0), sprite.texture);
+    EXPECT_EQ(sprite.texture->image().pixels, sheets.sheet("kigu_all")->pages()[0].pixels);
+    sprite.texture->release_pixels();
+    EXPECT_FALSE(sprite.texture->holds_pixels());
+
+    std::weak_ptr<engine::Texture> page = sprite.texture;
+    sprite = {};
+    EXPECT_FALSE(page.expired());  // kept for the next scene, until it is built
+    sheets.release_unused();
+    EXPECT_TRUE(page.expired());
 }
 
 TEST_F(SpriteCache, SheetsBuiltAheadOnWorkerThreadsMatchThoseBuiltOnDemand) {

@@ -1,6 +1,9 @@
 // The SDL_mixer device on SDL's dummy driver: real decoding and mixing, nothing heard.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+#include <SDL_mixer.h>
+
 #include <unistd.h>
 
 #include <cstdio>
@@ -66,6 +69,31 @@ TEST_F(Mixer, PlaysMidiThroughTheSoundfont) {
     EXPECT_FALSE(other.playing());
     other.play(bank.find("Theme"));
     EXPECT_FALSE(other.playing());
+}
+
+// Loading a piece reads the whole soundfont: it happens beside the frames, and the piece starts
+// at the first update after it is loaded; one stopped while it loads never starts.
+TEST_F(Mixer, MusicLoadsBesideTheFramesAndStartsOnceLoaded) {
+    auto audio = engine::Audio::open();
+    ASSERT_FALSE(audio.is_silent());
+    auto music = audio.source();
+    auto until_loaded = [&](int tries = 500) {
+        for (int i = 0; i < tries && !Mix_PlayingMusic(); ++i) {
+            SDL_Delay(10);
+            audio.update(0.01);
+        }
+        return Mix_PlayingMusic() != 0;
+    };
+    music.play(bank.find("Theme"), true);
+    EXPECT_TRUE(music.playing());  // a piece still loading counts as playing
+    EXPECT_TRUE(until_loaded());
+    music.play(bank.find("Other"), true);
+    music.stop();
+    EXPECT_FALSE(until_loaded(100));
+    EXPECT_FALSE(music.playing());
+    music.play(bank.find("Other"), true);
+    EXPECT_TRUE(until_loaded());
+    EXPECT_EQ(lines_with(engine::take_log_lines(), ""), 0);
 }
 
 TEST_F(Mixer, AMissingDeviceFallsBackToSilence) {

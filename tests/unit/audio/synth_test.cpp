@@ -68,4 +68,23 @@ TEST(Synth, GlidesFollowTheirPath) {
     EXPECT_DOUBLE_EQ(engine::synth::value_at({{0, 1}, {1, 3}}, 7), 3);
 }
 
+// The recipe names the sound without making it: equal recipes, equal names; any change of a
+// step, of its order or of the length makes another.
+TEST(Synth, TheRecipeHashNamesTheSound) {
+    auto recipe = [](double hz, bool echo_first, double seconds = 0.3) {
+        Sound s(seconds, 8000);
+        s.add({.length = 0.1, .pitch = {{0, hz}}});
+        if (echo_first) s.echo(0.05, 0.3).bell(0.1, 660, 0.5, 0.1);
+        if (!echo_first) s.bell(0.1, 660, 0.5, 0.1).echo(0.05, 0.3);
+        return s.normalize(0.4);
+    };
+    const Sound base = recipe(440, false);
+    EXPECT_EQ(base.recipe_hash(), recipe(440, false).recipe_hash());
+    EXPECT_NE(base.recipe_hash(), recipe(440.001, false).recipe_hash());
+    EXPECT_NE(base.recipe_hash(), recipe(440, true).recipe_hash());
+    EXPECT_NE(base.recipe_hash(), recipe(440, false, 0.31).recipe_hash());
+    EXPECT_EQ(base.wav(), recipe(440, false).wav());
+    EXPECT_NE(base.wav(), recipe(440, true).wav());
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 // What the software renderer puts on the screen, animators, and the UI text's cache.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -116,6 +117,52 @@ TEST_F(Raster, TheFrameShowsWorldAndCanvasesInOrder) {
     s = shot();
     EXPECT_EQ(pixel(s, 110, 640), (Rgb{255, 128, 128}));
     EXPECT_EQ(pixel(s, 700, 20), (Rgb{128, 128, 128}));
+}
+
+// A texture whose pixels a source can make again holds them only until a renderer has them;
+// several that must be made for one frame are made side by side, each once.
+TEST_F(Raster, TexturesMadeAgainGiveTheirPixelsToTheRenderer) {
+    ASSERT_TRUE(renderer);
+    std::atomic<int> made{0};
+    auto source = [&made](uint8_t red) {
+        return [&made, red] {
+            ++made;
+            auto image = std::make_shared<engine::Image>(2, 2);
+            image->fill(0, 0, 2, 2, red, 0, 0, 255);
+            return std::shared_ptr<const engine::Image>(std::move(image));
+        };
+    };
+    auto left = std::make_shared<engine::Texture>(2, 2, nullptr, source(200));
+    auto right = std::make_shared<engine::Texture>(2, 2, nullptr, source(100));
+    for (auto [texture, x] : {std::pair{left, -2.f}, std::pair{right, 2.f}}) {
+        GameObject& o = eng.create("Piece");
+        o.transform().local_position = {x, 0, 0};
+        engine::Sprite s = engine::Sprite::whole(texture);
+        s.pixels_per_unit = 2;
+        o.add<engine::SpriteRenderer>(s);
+    }
+
+    engine::Image s = shot();
+    EXPECT_EQ(pixel(s, 160, 640), (Rgb{200, 0, 0}));
+    EXPECT_EQ(pixel(s, 560, 640), (Rgb{100, 0, 0}));
+    EXPECT_EQ(made, 2);
+    EXPECT_FALSE(left->holds_pixels());
+    EXPECT_FALSE(right->holds_pixels());
+    shot();
+    EXPECT_EQ(made, 2);  // uploaded once
+
+    // Another renderer (a capture in the window) has them made again.
+    auto other = engine::Renderer::software(720, 1280);
+    other->render(list);
+    EXPECT_EQ(pixel(other->read_pixels(), 160, 640), (Rgb{200, 0, 0}));
+    EXPECT_EQ(made, 4);
+
+    // Not drawn for a while, the renderer lets its copy go and has it made when drawn again.
+    eng.find("Piece")->set_active(false);
+    for (uint64_t i = 0; i <= engine::Renderer::kIdleRenders; ++i) shot();
+    eng.find_path("Piece")->set_active(true);
+    EXPECT_EQ(pixel(shot(), 160, 640), (Rgb{200, 0, 0}));
+    EXPECT_EQ(made, 5);
 }
 
 TEST(RawImage, TakesPngBytes) {

@@ -10,6 +10,8 @@
 #include "engine/gfx/render.hpp"
 #include "engine/gfx/sprite_renderer.hpp"
 #include "engine/pointer_hit.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/grid_layout.hpp"
 
 namespace {
 
@@ -128,6 +130,44 @@ TEST(Drawing, SpritesDrawBySortingOrderThenFarthestFirstAndKnowWhenSeen) {
     EXPECT_FALSE(near.drawn());
     EXPECT_FALSE(far.drawn());
     EXPECT_TRUE(away.drawn());
+}
+
+// A headless frame only settles: no list, yet the flags asked for and the grids are right.
+TEST(Camera, SettlingAFrameSetsTheFlagsAskedForAndLaysOutGrids) {
+    Engine eng;
+    GameObject& cam = eng.create("Main Camera");
+    cam.set_tag(engine::Camera::kMainTag);
+    cam.add<engine::Camera>();
+    GameObject& walker = eng.create("Walker");
+    GameObject& figure = walker.create_child("Figure");
+    figure.transform().local_position = {20, 0, 0};
+    auto& sr = figure.add<engine::SpriteRenderer>(square());
+    GameObject& canvas = engine::ui::create_canvas(eng, "Canvas").object();
+    GameObject& list = engine::ui::create(canvas, "List", {300, 300});
+    auto& grid = list.add<engine::ui::GridLayout>();
+    grid.cell_size = {100, 40};
+    GameObject& cell = engine::ui::create(list, "Cell");
+    engine::FramePainter painter;
+
+    EXPECT_FALSE(sr.drawn());  // the first question is answered for the moment it is asked
+    walker.transform().local_position.x = -20;
+    EXPECT_FALSE(sr.drawn());  // then it is the last frame's answer
+    painter.settle(eng);
+    EXPECT_TRUE(sr.drawn());
+    EXPECT_EQ(cell.get<engine::ui::RectTransform>()->size(), (Vec2{100, 40}));
+    walker.set_active(false);
+    EXPECT_TRUE(sr.drawn());
+    painter.settle(eng);
+    EXPECT_FALSE(sr.drawn());
+
+    // A copy is a renderer of its own, asked about from scratch.
+    walker.set_active(true);
+    painter.settle(eng);
+    std::shared_ptr<GameObject> copy = figure.clone();
+    copy->transform().local_position.x = 40;
+    eng.add(copy);
+    EXPECT_FALSE(copy->get<engine::SpriteRenderer>()->drawn());
+    EXPECT_TRUE(sr.drawn());
 }
 
 TEST(Sprites, ComeFromAnAtlasWithTheirPivotMeasuredUpwards) {

@@ -398,15 +398,23 @@ TEST_F(Kitchen, TheCancelPromptNamesTheCookingDishAndMindsASlotThatFinishedMeanw
     EXPECT_EQ(D::Kigu_Ryouri_Cnt[0], 5);
 }
 
-TEST_F(Kitchen, TheDevelopButtonWaitsForTheDevelopmentScreen) {
+TEST_F(Kitchen, TheDevelopButtonSwapsTheCookingScreenForTheDevelopmentScreenAndBack) {
     open();
     auto* kitchen = eng().find_component<whisk::CookManager>();
     finger.tap(find("BtnKaihatu"));
     game.frames(1);
-    EXPECT_TRUE(shown("CookMainManagaer"));
+    EXPECT_FALSE(shown("CookMainManagaer"));
+    EXPECT_TRUE(shown("KaihatuMainManager"));
     EXPECT_TRUE(kitchen->Open_Chk());
+    finger.tap(find("Btn_Kaihatu_Exit"));
+    game.frames(1);
+    EXPECT_TRUE(shown("CookMainManagaer"));
+    EXPECT_FALSE(shown("KaihatuMainManager"));
+    finger.tap(find("BtnKaihatu"));
+    game.frames(1);
     close();
     EXPECT_FALSE(kitchen->Open_Chk());
+    EXPECT_FALSE(shown("KaihatuMainManager"));
 }
 
 }  // namespace

@@ -122,6 +122,8 @@ TEST(SceneFlow, TheLogoAsksTheAdvertServiceWhenThereIsOneAndGoesOnWithout) {
     for (bool with_ads : {false, true}) {
         shell_test::Game game;
         game.eng().load_scene_now(whisk::kLogoScene);
+        // The scene's own service goes, so that the logo meets the probe or nothing.
+        game.eng().find("AdMobManager")->destroy();
         AdProbe* ads = nullptr;
         if (with_ads) {
             auto& o = game.eng().create("AdMobManager");

@@ -149,6 +149,75 @@ TEST(Settings, AFileLargerThan64KiBIsIgnoredWhole) {
     std::filesystem::remove(path);
 }
 
+// The advert settings, one line each: a value is taken only in its form and range; a refused one
+// leaves the first value, said by its line and key. The identifiers go to the advert service as
+// they are, so nothing that reads as a path, a command or an address is taken.
+TEST(Settings, AdvertSettingsAreTakenOnlyInTheirFormAndRange) {
+    struct Case {
+        std::string line;
+        bool taken;
+        std::string why;  // of a refused line, after its key
+    };
+    const std::string id =
+        " is not an advert identifier (letters, digits, \".\", \"_\", \"~\", "
+        "\"-\") and is ignored";
+    const std::vector<Case> cases{
+        {"Android_Reward = whisk-rewarded_01.a~b", true, ""},
+        {"Android_Banner = " + std::string(128, 'b'), true, ""},
+        {"Android_Banner = " + std::string(129, 'b'), false, id},
+        {"Android_Banner = ../../etc/passwd", false, id},
+        {"Android_Banner = unit;rm -rf", false, id},
+        {"Android_Banner = https://ads.example/unit", false, id},
+        {"Android_appID = caf\xc3\xa9", false, id},
+        {"AdTestDevice = 0123456789abcdefABCDEF0123456789", true, ""},
+        {"AdTestDevice = 0123456789abcdef0123456789abcde", false,
+         " is not 32 hexadecimal digits and is ignored"},
+        {"AdTestDevice = 0123456789abcdefg123456789abcdef", false,
+         " is not 32 hexadecimal digits and is ignored"},
+        {"Ad_test_Chk = 0", true, ""},
+        {"Ad_test_Chk = 2", false, " is not a whole number from 0 to 1 and is ignored"},
+        {"AdFillPercent = 35", true, ""},
+        {"AdFillPercent = 101", false, " is not a whole number from 0 to 100 and is ignored"},
+        {"AdFillPercent = 50.5", false, " is not a whole number from 0 to 100 and is ignored"},
+        {"AdFailPercent = -1", false, " is not a whole number from 0 to 100 and is ignored"},
+        {"AdClosePercent = 1e2", false, " is not a whole number from 0 to 100 and is ignored"},
+        {"AdLatencySeconds = 0.25", true, ""},
+        {"AdLatencySeconds = .5", false, " is not a number from 0 to 30 and is ignored"},
+        {"AdLatencySeconds = 30.5", false, " is not a number from 0 to 30 and is ignored"},
+        {"AdRewardedSeconds = 30", true, ""},
+        {"AdRewardedSeconds = 31", false, " is not a number from 1 to 30 and is ignored"},
+        {"AdRewardedSeconds = 0.5", false, " is not a number from 1 to 30 and is ignored"},
+        {"AdRewardedSeconds =", false, " is not a number from 1 to 30 and is ignored"},
+    };
+    for (const Case& c : cases) {
+        const std::string path = write(c.line + "\n");
+        engine::take_log_lines();
+        Settings::Load(path, true);
+        const std::string key = c.line.substr(0, c.line.find(' '));
+        EXPECT_EQ(engine::take_log_lines(),
+                  c.taken ? std::vector<std::string>{}
+                          : std::vector<std::string>{"settings: line 1: " + key + c.why})
+            << c.line;
+        std::filesystem::remove(path);
+    }
+    const std::string path = write(
+        "Ad_test_Chk = 0\nAndroid_Reward = own-rewarded\nAdFillPercent = 35\n"
+        "AdLatencySeconds = 0.25\nAdRewardedSeconds = 20\nAdRewardedSeconds = 99\n");
+    Settings::Load(path, true);
+    EXPECT_EQ(Settings::Ad_test_Chk, 0);
+    EXPECT_EQ(Settings::Android_Reward, "own-rewarded");
+    EXPECT_EQ(Settings::AdFillPercent, 35);
+    EXPECT_EQ(Settings::AdLatencySeconds, 0.25);
+    EXPECT_EQ(Settings::AdRewardedSeconds, 20);  // the refused line keeps the one before
+    std::filesystem::remove(path);
+    Settings::Load("/nonexistent/settings.txt", false);
+    EXPECT_EQ(Settings::Ad_test_Chk, 1);
+    EXPECT_EQ(Settings::Android_Reward, "");
+    EXPECT_EQ(Settings::AdFillPercent, 100);
+    EXPECT_EQ(Settings::AdLatencySeconds, 1);
+    EXPECT_EQ(Settings::AdRewardedSeconds, 15);
+}
+
 TEST(Settings, WithoutAFileEverySettingIsEmpty) {
     DateManager::VorlindePrivacy = "https://old.example/";
     engine::take_log_lines();

@@ -6,8 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/clock.hpp"
 #include "engine/store.hpp"
 #include "game/cafe/CafeManager.hpp"
+#include "game/cats/CatRoomManager.hpp"
+#include "game/cats/MapTimeMangaer.hpp"
 #include "game/kitchen/CookManager.hpp"
 #include "game/screens/MenuManager.hpp"
 #include "game/services/CreditMangaer.hpp"
@@ -125,8 +128,11 @@ TEST_F(Switcher, ScreensOfOneMusicGroupKeepTheirTunePlaying) {
 TEST_F(Switcher, EachScreenOpensAndClosesByItsOwnOperation) {
     to(MenuManager::Map);
     EXPECT_TRUE(map_up());
-    to(MenuManager::Credit);
+    to(MenuManager::CatRoom);
     EXPECT_FALSE(map_up());
+    EXPECT_TRUE(game.eng().find_component<whisk::CatRoomManager>()->Open_Chk());
+    to(MenuManager::Credit);
+    EXPECT_FALSE(game.eng().find_component<whisk::CatRoomManager>()->Open_Chk());
     EXPECT_TRUE(game.eng().find_component<whisk::CreditMangaer>()->Open_Chk());
     to(MenuManager::Cafe);
     EXPECT_FALSE(game.eng().find_component<whisk::CreditMangaer>()->Open_Chk());
@@ -153,6 +159,25 @@ TEST_F(Switcher, TheCatRoomClearsItsMarkAndTheArrowWaitsForThePanelToBeIn) {
     EXPECT_EQ(menu()._befor_Menu, MenuManager::Cafe);
     menu().Heya_Cat_Put();
     EXPECT_TRUE(shown("Yajirushi"));
+}
+
+TEST_F(Switcher, TheVisitingCatsArrivalCallsForALookAtTheMap) {
+    D::Neko_Map_Cnt = 1;
+    D::Neko_Level[static_cast<size_t>(D::Neko_Map_Put[1])] = -1;
+    auto& timer = *game.eng().find_component<whisk::MapTimeMangaer>();
+    auto& wall = static_cast<engine::ManualClock&>(game.eng().clock());
+    timer._time_max = 60;
+    timer.time_Start();
+    wall.advance(59);
+    game.frames(1);
+    EXPECT_FALSE(shown("Yajirushi"));
+    wall.advance(1.1);
+    game.frames(1);
+    EXPECT_EQ(D::Neko_Map_Date[0], 2);
+    EXPECT_TRUE(shown("Yajirushi"));
+    tap("Btn_Menu_Cafe");
+    game.seconds(0.6f);
+    EXPECT_TRUE(mark(MenuManager::Map));
 }
 
 TEST_F(Switcher, TheTabsShownAreThoseUnlockedAndTheMarksFollowTheState) {

@@ -21,13 +21,13 @@ flags=(--headless --save "$work/save.db" --settings /dev/null --lang en-US
   echo "wait 2.1"
   echo "tap BtnStart"
   for _ in $(seq 90); do echo "wait 0.3"; echo "try tap Bood"; done
-  # What the tutorial opens up as it leads on: the tabs, and the café with a cat in it.
+  # What the tutorial opens up as it leads on: the tabs, a cat in the café, and the café open
+  # once there is coffee to sell.
   cat <<'SCRIPT'
 scene
 set Menu_Btn 1,1,1,1,1
 set Neko_Level[4] 1
 set N_Seki 4,-1,-1,-1
-set CafeOpen 1
 call RootManager ScreenChange 2
 wait 1.5
 tap Btn_Menu_Cafe
@@ -41,6 +41,7 @@ clock +60
 wait 2
 drag Kigu0 340,930
 wait 1.5
+set CafeOpen 1
 tap Btn_Menu1
 wait 9
 try drag Ryouri_On0 Kyaku0

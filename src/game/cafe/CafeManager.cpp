@@ -31,6 +31,7 @@ void CafeManager::Cafe_Open_Close() {
 
 void CafeManager::start() {
     if (!_menuRyouri) _menuRyouri = engine().find_component<MenuRyouri>();
+    if (CafeTimeManger* clock = _cafeTimeManger.get()) clock->load_date();
     Main_Open();
 }
 

@@ -130,13 +130,16 @@ CafeTimeManger::CafeTimeManger() {
     expose("_neko_cafePoint", &T::_neko_cafePoint);
     expose("_money_kari", &T::_money_kari);
     expose("_cafe_kari", &T::_cafe_kari);
-    expose("_pool_money", &T::_pool_money);
-    expose("_pool_cafe", &T::_pool_cafe);
     expose("_pool_cat_lvUP", &T::_pool_cat_lvUP);
+    expose("_keika_Time", &T::_keika_Time);
+    expose("_houchi_manyu_cnt", &T::_houchi_manyu_cnt);
+    expose("_houchi_cat_narabi", &T::_houchi_cat_narabi);
+    expose("_houchi_cat_cnt", &T::_houchi_cat_cnt);
     answer("Kyaku_Bar", &T::Kyaku_Bar);
     answer("save_end", &T::save_end);
     answer("Cat_Cafe_In", &T::cat_in_op);
     answer("Cat_Cafe_Out", &T::Cat_Cafe_Out);
+    answer("load_date", &T::load_date);
 }
 
 // ---- life cycle ----
@@ -163,12 +166,6 @@ void CafeTimeManger::awake() {
     _move_Max_kyaku.assign(kKyakuTimes.begin(), kKyakuTimes.end());
     _move_Max_kyaku[4] = _tyumon_Max;
     _move_Max_cat.assign(kCatTimes.begin(), kCatTimes.end());
-    // What earlier runs pooled waits in the clock for its pop-up, so that the save, which writes
-    // the clock's pools, never drops it.
-    _pool_money = D::Pool_Money;
-    _pool_cafe = D::Pool_Point;
-    D::Pool_Money = 0;
-    D::Pool_Point = 0;
     _pool_cat_lvUP.clear();
 }
 
@@ -181,12 +178,21 @@ void CafeTimeManger::update() {
     Floor_Step(engine().time().delta);
 }
 
-void CafeTimeManger::on_application_pause(bool /*paused*/) {
+void CafeTimeManger::on_application_pause(bool paused) {
+    // The time the app spent suspended is time away, settled as a start settles it.
+    if (!paused) load_date();
     save_end();
 }
 
 void CafeTimeManger::on_application_quit() {
     save_end();
+}
+
+void CafeTimeManger::on_destroy() {
+    // The café ran up to here with the scene: a game scene built again later (after the ending
+    // story) settles only the time from now.
+    if (D::LoadCheck && (D::Baito_Ugoki == 0 || D::Baito_Ugoki == 1))
+        D::Baito_Time = std::to_string(engine().now_ticks());
 }
 
 bool CafeTimeManger::View_Up() const {
@@ -658,15 +664,11 @@ void CafeTimeManger::save_end() {
         D::CafePoint += _cafe_kari[at(s)];
         D::MoneyPoint += _money_kari[at(s)];
     }
-    D::Pool_Money = _pool_money;
-    D::Pool_Point = _pool_cafe;
     if (D::Baito_Ugoki == 0 || D::Baito_Ugoki == 1)
         D::Baito_Time = std::to_string(engine().now_ticks());
     D::DateSaveAll();
     D::MoneyPoint = money;
     D::CafePoint = cafe;
-    D::Pool_Money = 0;
-    D::Pool_Point = 0;
 }
 
 void CafeTimeManger::credit_cafe(int a) {

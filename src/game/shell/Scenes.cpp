@@ -6,6 +6,7 @@
 
 #include "engine/gfx/camera.hpp"
 #include "game/cafe/CafeManager.hpp"
+#include "game/cafe/KoukokuBaitoMangaer.hpp"
 #include "game/guide/CharManager.hpp"
 #include "game/kitchen/CookManager.hpp"
 #include "game/screens/MenuRyouri.hpp"
@@ -69,6 +70,7 @@ void register_scenes(engine::Engine& eng, engine::Audio& audio, const engine::Cl
     scene("Game", {
                       Camera_Put,
                       Cafe_Put,
+                      Baito_Put,
                       MenuRyouri_Put,
                       Map_Put,
                       AdJisya_Put,

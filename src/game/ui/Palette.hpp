@@ -14,5 +14,7 @@ inline constexpr uint32_t CaramelDeep = 0xb97a45;
 inline constexpr uint32_t WoodLight = 0xc89468;
 inline constexpr uint32_t WoodMid = 0xa8754c;
 inline constexpr uint32_t WoodDark = 0x7e5436;
+inline constexpr uint32_t Chalkboard = 0x4f5e55;  // drawn on in chalk
+inline constexpr uint32_t Chalk = 0xf4efe6;
 
 }  // namespace whisk::palette

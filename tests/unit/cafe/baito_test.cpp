@@ -59,11 +59,7 @@ class Baito : public testing::Test {
         s.latency_seconds = 0.5;
         s.rewarded_seconds = 2;
         ads.set_settings(s);
-        eng().load_scene_now(whisk::kLogoScene);
-        game.until([&] { return game.scene() == "Title"; }, 3);
-        eng().find("TitleManager")->send("BtnStart");
-        game.until([] { return D::LoadCheck; });
-        game.frames(2);
+        game.start_from_logo();
         D::CafeLevel = 8;
         D::MyHelp.assign(30, 1);
         D::MyHelp[19] = 0;

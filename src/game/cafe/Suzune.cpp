@@ -25,6 +25,10 @@ constexpr float kPause = 2;  // seconds at a table, and now and then at a waitin
 }  // namespace
 
 Suzune::Suzune() {
+    answer("obj_move", &Suzune::obj_move, engine::ArgRange{0, 5});
+    answer("sayu", &Suzune::sayu_op, engine::ArgRange{0, 1});
+    answer("CompleteHandler", &Suzune::CompleteHandler);
+    answer("next_ugoki", &Suzune::next_ugoki);
     expose("_move_target", &Suzune::_move_target);
     expose("_ugoki", &Suzune::_ugoki);
 }
@@ -113,9 +117,9 @@ void Suzune_Put(engine::GameObject& floor) {
         suzune._target[static_cast<size_t>(s)] = {(desk.x + side) * to_floor,
                                                   (desk.y - 0.38f) * to_floor, 0};
     }
-    // Her two places, either side of the way in from the door.
-    suzune._target[Suzune::Wait_A] = {-0.8f * to_floor, 0.15f * to_floor, 0};
-    suzune._target[Suzune::Wait_B] = {0.8f * to_floor, -0.1f * to_floor, 0};
+    // Her two places in the aisle between the tables.
+    suzune._target[Suzune::Wait_A] = {-0.2f * to_floor, -1.9f * to_floor, 0};
+    suzune._target[Suzune::Wait_B] = {0.3f * to_floor, -2.5f * to_floor, 0};
     root.transform().local_position = suzune._target[Suzune::Wait_A];
 
     engine::GameObject& body = root.create_child("Body");

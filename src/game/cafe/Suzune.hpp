@@ -40,6 +40,7 @@ class Suzune : public engine::Component {
 
   private:
     void ugoki(int n);
+    void sayu_op(int chk) { sayu(chk != 0); }
 };
 
 // Her figure "Suzune" on the café view's floor plane (floor units), hidden until she works.

@@ -40,6 +40,10 @@ BtnCookKoukoku::BtnCookKoukoku() {
     answer("Ad_Move_End", &BtnCookKoukoku::Ad_Move_End);
     answer("Ad_Move_Ng", &BtnCookKoukoku::Ad_Move_Ng);
     answer("Ad_Move_NoAd", &BtnCookKoukoku::Ad_Move_NoAd);
+    answer("hyouji", &BtnCookKoukoku::hyouji);
+    answer("hihyouji", &BtnCookKoukoku::hihyouji);
+    answer("put_chk", &BtnCookKoukoku::put_chk);
+    answer("cook_end", &BtnCookKoukoku::cook_end);
 }
 
 void BtnCookKoukoku::start() {

@@ -7,6 +7,7 @@
 #include "engine/audio/audio.hpp"
 #include "engine/http.hpp"
 #include "game/cafe/CafeTimeManger.hpp"
+#include "game/cats/CatRoomManager.hpp"
 #include "game/guide/CharManager.hpp"
 #include "game/kitchen/CookingTime.hpp"
 #include "game/kitchen/KaihatuMainManager.hpp"
@@ -84,6 +85,10 @@ void install(engine::App& app, const std::string& settings_file) {
     // are shown once however many apps a test makes.
     [[maybe_unused]] static const bool floor_shown = [] {
         Add_Script_Fields(CafeTimeManger::Script_Fields());
+        return true;
+    }();
+    [[maybe_unused]] static const bool cats_shown = [] {
+        Add_Script_Fields(Cats_Script_Fields());
         return true;
     }();
     // What the silent device of a headless run played and stopped since the last `sounds`.

@@ -10,6 +10,7 @@
 #include "engine/ui/rect_transform.hpp"
 #include "game/catalogue/Language1.hpp"
 #include "game/guide/CharManager.hpp"
+#include "game/screens/MenuManager.hpp"
 #include "game/state/AudioManager.hpp"
 #include "game/town/ShopRules.hpp"
 #include "game/ui/Layout.hpp"
@@ -89,6 +90,7 @@ void MapMainManager::shop_out(int shop) {
     _mapCanvasObj.set_active(true);
     se0();
     new_set();
+    if (MenuManager* menu = _menuManager.get()) menu->Btn_new_Chk();
 }
 
 void MapMainManager::Shop_Out_End(int shop) {
@@ -100,6 +102,7 @@ void MapMainManager::Btn_Cat_In() {
     _view = View_Cat;
     _mapCanvasObj.set_active(false);
     _catGetMangaerObj.set_active(true);
+    if (_catGetMangaer) _catGetMangaer->Syoki();
     _menuCanvas.set_active(false);
     se0();
     music("BGM6");
@@ -109,6 +112,8 @@ void MapMainManager::Cat_Out() {
     if (_view != View_Cat) return;
     _view = View_Map;
     _mapCanvasObj.set_active(true);
+    if (_mapTimeMangaer) _mapTimeMangaer->Cat_Set();
+    if (_catMapMangaer) _catMapMangaer->Syoki_Set();
     _catGetMangaerObj.set_active(false);
     _menuCanvas.set_active(true);
     // The card game's effects end here; the tap's own sound comes after, so it is heard.
@@ -116,6 +121,7 @@ void MapMainManager::Cat_Out() {
     se0();
     music("BGM1");
     new_set();
+    if (MenuManager* menu = _menuManager.get()) menu->Btn_new_Chk();
 }
 
 // ---- the template ----
@@ -239,6 +245,7 @@ std::shared_ptr<GameObject> MapMain_Build(engine::Engine& eng) {
     std::shared_ptr<GameObject> root = GameObject::make(MapMainManager::Template);
     ui::rect_of(*root).stretch();
     MapMainManager& map = root->add<MapMainManager>();
+    map._menuManager = eng.find_component<MenuManager>();
     CharManager* box = eng.find_component<CharManager>();
 
     GameObject& view = layout::Stretched(*root, "MapCanvas");
@@ -249,6 +256,7 @@ std::shared_ptr<GameObject> MapMain_Build(engine::Engine& eng) {
     for (size_t i = 0; i < kCatSpots.size(); ++i) {
         ui::create(spots, "CatSpot" + std::to_string(i), {128, 128}, kCatSpots[i]);
     }
+    map._catMapMangaer = &CatMap_Put(spots, *root);
     map._mapCanvasObj = view.ref();
 
     for (const Place& p : kPlaces) {
@@ -258,6 +266,9 @@ std::shared_ptr<GameObject> MapMain_Build(engine::Engine& eng) {
     }
 
     GameObject& cat = layout::Stretched(*root, "CatGetMangaer");
+    map._mapTimeMangaer = eng.find_component<MapTimeMangaer>();
+    map._catGetMangaer = &CatGet_Put(cat, *root, box, map._mapTimeMangaer.get());
+    map._catGetMangaer->_menuManager = map._menuManager;
     cat.set_active(false);
     map._catGetMangaerObj = cat.ref();
 

@@ -10,9 +10,14 @@
 
 #include "engine/engine.hpp"
 #include "engine/object.hpp"
+#include "game/cats/CatGetMangaer.hpp"
+#include "game/cats/CatMapMangaer.hpp"
+#include "game/cats/MapTimeMangaer.hpp"
 #include "game/town/ShopMangaer.hpp"
 
 namespace whisk {
+
+class MenuManager;
 
 class MapMainManager : public engine::Component {
   public:
@@ -27,7 +32,11 @@ class MapMainManager : public engine::Component {
     std::array<engine::Ref<ShopMangaer>, 3> _shop_Mangaer;
     // Where the visiting cat's card game is played; the map shows it in place of itself.
     engine::ObjectRef _catGetMangaerObj;
+    engine::Ref<CatGetMangaer> _catGetMangaer;
+    engine::Ref<CatMapMangaer> _catMapMangaer;  // the visiting cat's icon
+    engine::Ref<MapTimeMangaer> _mapTimeMangaer;
     engine::ObjectRef _menuCanvas;             // the main menu's tab bar
+    engine::Ref<MenuManager> _menuManager;     // its marks follow what the map has seen
     std::array<engine::ObjectRef, 3> _newObj;  // the marks: 0 books, 1 interior, 2 equipment
     int _view = View_Map;
 
@@ -53,8 +62,9 @@ class MapMainManager : public engine::Component {
 
 // The live map's tree, for its template: the map view with its background, the three shop fronts
 // ("Btn_Book_In", "Btn_Interior_In", "Btn_Kigu_In") with their names and marks ("New0" ... "New2"),
-// the five spots where a visiting cat can sit ("CatSpots/CatSpot0" ... "CatSpot4"), the three shops
-// (ShopMangaer.hpp) and the place of the card game ("CatGetMangaer"), all hidden but the map.
+// the five spots where a visiting cat can sit ("CatSpots/CatSpot0" ... "CatSpot4") with the
+// visiting cat's icon, the three shops (ShopMangaer.hpp) and the card game ("CatGetMangaer"), all
+// hidden but the map.
 std::shared_ptr<engine::GameObject> MapMain_Build(engine::Engine& eng);
 
 }  // namespace whisk

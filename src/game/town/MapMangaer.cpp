@@ -5,6 +5,10 @@
 
 namespace whisk {
 
+void MapMangaer::start() {
+    _mapTimeMangaer = engine().find_component<MapTimeMangaer>();
+}
+
 MapMangaer::MapMangaer() {
     answer("Main_Open", &MapMangaer::Main_Open);
     answer("map_Open", &MapMangaer::map_Open);
@@ -20,6 +24,7 @@ void MapMangaer::Main_Open() {
     live->set_active(true);
     _mapMainManager = live->get<MapMainManager>();
     if (_mapMainManager) _mapMainManager->Set_MenuCanvas(_menuCanvas);
+    if (_mapTimeMangaer) _mapTimeMangaer->Cat_Set();
 }
 
 void MapMangaer::Main_Close() {

@@ -22,6 +22,12 @@ class MapMangaer : public engine::Component {
     void map_Open() { Main_Open(); }
     void Main_Close();
     bool Open_Chk() const { return static_cast<bool>(_mapMainManager); }
+
+  protected:
+    void start() override;
+
+  private:
+    engine::Ref<MapTimeMangaer> _mapTimeMangaer;  // the visiting cat's wait, outside the map
 };
 
 // The tab's host "MapMangaer", a canvas over the café with nothing on it while the map is

@@ -16,5 +16,9 @@ inline constexpr uint32_t WoodMid = 0xa8754c;
 inline constexpr uint32_t WoodDark = 0x7e5436;
 inline constexpr uint32_t Chalkboard = 0x4f5e55;  // drawn on in chalk
 inline constexpr uint32_t Chalk = 0xf4efe6;
+inline constexpr uint32_t Pink = 0xf4b6c2;  // cushions, the rug, the café points
+inline constexpr uint32_t PinkDeep = 0xe99aa8;
+inline constexpr uint32_t Coral = 0xe2887a;  // the chosen tab, marks that call for a look
+inline constexpr uint32_t CoralRed = 0xc9454a;
 
 }  // namespace whisk::palette

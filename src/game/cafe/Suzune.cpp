@@ -127,7 +127,7 @@ void Suzune_Put(engine::GameObject& floor) {
     auto& picture = body.add<engine::SpriteRenderer>();
     body.add<SpriteLayer>();
     auto& anim = body.add<engine::Animator>("Ugoki");
-    auto pose = [](const char* name) { return MySpriteSheetManager::Picture("Kyaku", name); };
+    auto pose = [](const char* name) { return MySpriteSheetManager::Picture("Suzune", name); };
     anim.add_clip(kStanding, engine::AnimationClip::pose(pose("Suzune_Stand")));
     anim.add_clip(kWalking,
                   engine::AnimationClip::sequence({pose("Suzune_Walk0"), pose("Suzune_Walk1")}, 6));

@@ -439,7 +439,8 @@ std::vector<SpriteSource> build_table() {
                 1.f);
         }
     }
-    // The assistant as the part-timer on the floor: standing, the two steps of her walk, serving.
+    // The assistant as the part-timer on the floor: standing, the two steps of her walk, serving;
+    // a sheet of her own packs tighter than the customers' with her.
     const std::array<std::pair<const char*, std::string>, 4> suzune = {{
         {"Suzune_Stand", show({"stand"})},
         {"Suzune_Walk0", show({"walk0"})},
@@ -447,7 +448,7 @@ std::vector<SpriteSource> build_table() {
         {"Suzune_Serve", show({"serve", "tray"}) + "#arm-near{display:none}"},
     }};
     for (const auto& [name, style] : suzune) {
-        add(name, "Kyaku", 120, 256, {svg("people/suzune.svg", style)}, 0.5f, 1.f);
+        add(name, "Suzune", 120, 256, {svg("people/suzune.svg", style)}, 0.5f, 1.f);
     }
 
     // Portraits, numbered as the dialogue box numbers them: the bust with its mouth closed

@@ -195,6 +195,10 @@ void CafeTimeManger::start() {
 void CafeTimeManger::update() {
     // Under the ending's cover nothing more is earned or paid: all of it is in the state.
     if (!_ending) Floor_Step(engine().time().delta);
+    // A window that has lost its focus goes on running, the café with it: that is no time away
+    // for the resume to settle.
+    if (engine().in_background() && (D::Baito_Ugoki == 0 || D::Baito_Ugoki == 1))
+        D::Baito_Time = std::to_string(engine().now_ticks());
 }
 
 void CafeTimeManger::on_application_pause(bool paused) {

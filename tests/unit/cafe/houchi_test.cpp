@@ -205,6 +205,18 @@ TEST_F(Away, TheTimeTheAppSpentSuspendedIsSettledAtTheResume) {
     EXPECT_EQ(clock()._pool_money, 1000);
     EXPECT_EQ(eng.store().get_int("pool_Money"), 1000);
     EXPECT_EQ(eng.store().get_int("keikaTime"), 5);
+    // A window that lost its focus runs on, and its café with it (here a customer pays into
+    // the pool): the resume has nothing more to settle.
+    eng.notify_pause(true);
+    for (int i = 0; i < 60 * 60; ++i) {
+        away(1.0 / 60);
+        eng.step(1.f / 60);
+    }
+    const int earned_meanwhile = clock()._pool_money;
+    EXPECT_GT(earned_meanwhile, 1000);
+    eng.notify_pause(false);
+    EXPECT_EQ(clock()._pool_money, earned_meanwhile);
+    EXPECT_EQ(D::KeikaTime, 5);
 }
 
 TEST_F(Away, AGameSceneBuiltAgainSettlesOnlyTheTimeSinceTheLastOneEnded) {

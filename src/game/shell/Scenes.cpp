@@ -8,6 +8,9 @@
 #include "game/cafe/CafeManager.hpp"
 #include "game/cats/CatRoomManager.hpp"
 #include "game/cats/MapTimeMangaer.hpp"
+#if WHISK_DEBUG_MENU
+#include "game/debug/DebugManager.hpp"
+#endif
 #include "game/guide/CharManager.hpp"
 #include "game/kitchen/CookManager.hpp"
 #include "game/screens/MenuRyouri.hpp"
@@ -52,6 +55,14 @@ void Dialogue_Put(engine::Engine& eng, const BuildContext& /*ctx*/) {
     CharBox_Put(eng);
 }
 
+// The developer's debug menu over the game screen: debug builds only (WHISK_DEBUG_MENU).
+void Debug_Menu_Put([[maybe_unused]] engine::Engine& eng,
+                    [[maybe_unused]] const BuildContext& ctx) {
+#if WHISK_DEBUG_MENU
+    Debug_Put(eng, ctx);
+#endif
+}
+
 }  // namespace
 
 void register_scenes(engine::Engine& eng, engine::Audio& audio, const engine::ClipBank& clips) {
@@ -80,6 +91,7 @@ void register_scenes(engine::Engine& eng, engine::Audio& audio, const engine::Cl
                       Review_Put,
                       Cook_Put,
                       Dialogue_Put,
+                      Debug_Menu_Put,
                   });
     scene("Loding2", {Loding2_Put});
 

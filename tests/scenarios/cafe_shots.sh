@@ -15,6 +15,9 @@ tap BtnStart
 wait 1
 set Story[0] 1
 set MyHelp[10] 1
+# A café level that the points earned here do not raise, so no level-up pop-up covers the floor.
+set CafeLevel 5
+set CafeLevel_Mae 5
 set My_Chair 0,0,0,0
 set My_Desk 0,0,0,0
 set Kaihatu_Ryouri[1] 1

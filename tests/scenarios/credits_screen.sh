@@ -74,6 +74,7 @@ log open URL https://maker.example/games
 log open URL https://maker.example/privacy
 try failed: no active object Review_BtnNg
 sound play SE0
+sound play BGM2 loop
 sound play SE0
 sound play SE0
 sound play SE0

@@ -87,6 +87,7 @@ SCRIPT
 "$WHISK" "${flags[@]}" --save "$WORK/ja.db" --lang ja-JP --script "$WORK/menu.txt" > "$WORK/menu.out"
 diff -u - "$WORK/menu.out" <<'OUT'
 sound play SE0
+sound play BGM2 loop
 sound play SE0
 MoneyPoint = 0
 MoneyPoint = 12345

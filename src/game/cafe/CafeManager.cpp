@@ -2,10 +2,16 @@
 
 #include <algorithm>
 
+#include "engine/ui/canvas.hpp"
 #include "game/cafe/CafeTimeManger.hpp"
 #include "game/cafe/CafeView.hpp"
+#include "game/cafe/ScoreManager.hpp"
 #include "game/screens/MenuRyouri.hpp"
 #include "game/state/DateManager.hpp"
+#include "game/ui/FadeScript.hpp"
+#include "game/ui/Layers.hpp"
+#include "game/ui/Layout.hpp"
+#include "game/ui/Palette.hpp"
 
 namespace whisk {
 
@@ -31,7 +37,7 @@ void CafeManager::Cafe_Open_Close() {
 
 void CafeManager::start() {
     if (!_menuRyouri) _menuRyouri = engine().find_component<MenuRyouri>();
-    Main_Open();
+    if (!_scoreManager) _scoreManager = engine().find_component<ScoreManager>();
 }
 
 void CafeManager::cafe_Open() {
@@ -52,6 +58,7 @@ void CafeManager::cafe_Open() {
 void CafeManager::Main_Open() {
     cafe_Open();
     if (MenuRyouri* board = _menuRyouri.get()) board->menu_hyouji();
+    if (CafeTimeManger* clock = _cafeTimeManger.get()) clock->Syoki_Set();
 }
 
 void CafeManager::Main_Close() {
@@ -60,6 +67,9 @@ void CafeManager::Main_Close() {
     if (engine::GameObject* canvas = _cafeMainCanvas.get()) canvas->destroy();
     _cafeMainManager = nullptr;
     _cafeMainCanvas = nullptr;
+    if (CafeTimeManger* clock = _cafeTimeManger.get()) clock->Get_Close();
+    // The coins went with the view; what they carried is in the state already.
+    if (ScoreManager* score = _scoreManager.get()) score->Gen_Date();
 }
 
 void Cafe_Put(engine::Engine& eng, const BuildContext& /*ctx*/) {
@@ -69,6 +79,20 @@ void Cafe_Put(engine::Engine& eng, const BuildContext& /*ctx*/) {
     CafeManager& cafe = eng.create("CafeManager").add<CafeManager>();
     clock._cafeManager = &cafe;
     cafe._cafeTimeManger = &clock;
+
+    // The cover that leads from the café to the ending story, over everything.
+    namespace ui = engine::ui;
+    engine::GameObject& canvas = ui::create_canvas(eng, "EndingFade", layer::Ending).object();
+    engine::GameObject& cover = layout::Stretched(canvas, "FadeIN");
+    cover.add<ui::Image>().color = engine::Color::rgb(palette::Cocoa, 0);
+    FadeIN& fade = cover.add<FadeIN>();
+    fade._color = engine::Color::rgb(palette::Cocoa);
+    fade._nam = 2;
+    engine::GameObject& loading = layout::Loading_Paws(cover, {0, -556});
+    loading.set_active(false);
+    fade._load = loading.ref();
+    clock._fadeIN_Obj = cover.ref();
+    clock._fadeIN = &fade;
 }
 
 void install_cafe(engine::Engine& eng, const BuildContext& ctx) {

@@ -15,6 +15,7 @@ namespace whisk {
 
 class CafeTimeManger;
 class MenuRyouri;
+class ScoreManager;
 
 class CafeManager : public engine::Component {
   public:
@@ -26,6 +27,7 @@ class CafeManager : public engine::Component {
     bool _cafeObj_Open = false;          // the café view is up
     engine::Ref<CafeTimeManger> _cafeTimeManger;
     engine::Ref<MenuRyouri> _menuRyouri;
+    engine::Ref<ScoreManager> _scoreManager;
 
     CafeManager();
 
@@ -36,8 +38,10 @@ class CafeManager : public engine::Component {
 
     // Builds the view (once: a second open keeps the view that is up).
     void cafe_Open();
-    // Opens the café screen: the view, and the dish board sorted from stock again.
+    // Opens the café screen: the view, the dish board sorted from stock again, and the reward
+    // pop-ups that are due.
     void Main_Open();
+    // Removes the view; the score display catches up with what its coins carried.
     void Main_Close();
     bool Get_cafeObj_Open() const { return _cafeObj_Open; }
     bool Open_Chk() const { return static_cast<bool>(_cafeMainManager); }
@@ -46,8 +50,9 @@ class CafeManager : public engine::Component {
     void start() override;
 };
 
-// The game scene's café: the clock "CafeTimeManger" (tagged "Cafe1") and the manager
-// "CafeManager". The game opens on the café, so its view is up from the scene's start.
+// The game scene's café: the clock "CafeTimeManger" (tagged "Cafe1"), the manager
+// "CafeManager" and the ending's cover "EndingFade". The screen switcher opens the café's view
+// when the scene starts.
 void Cafe_Put(engine::Engine& eng, const BuildContext& ctx);
 
 // Registers the café view's templates and the coins' (cafe/CafeView.hpp).

@@ -2,13 +2,21 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "engine/engine.hpp"
 #include "game/cafe/CafeManager.hpp"
+#include "game/cafe/GetMangaer.hpp"
+#include "game/cafe/LevelRules.hpp"
+#include "game/cafe/ScoreManager.hpp"
 #include "game/catalogue/DateLoad.hpp"
+#include "game/guide/CharManager.hpp"
 #include "game/screens/FoodDrinkMangaer.hpp"
+#include "game/screens/MenuManager.hpp"
 #include "game/screens/MenuRyouri.hpp"
+#include "game/services/ReviewMangaer.hpp"
 #include "game/state/MyFunction.hpp"
+#include "game/ui/FadeScript.hpp"
 
 namespace whisk {
 namespace {
@@ -133,10 +141,13 @@ CafeTimeManger::CafeTimeManger() {
     expose("_pool_money", &T::_pool_money);
     expose("_pool_cafe", &T::_pool_cafe);
     expose("_pool_cat_lvUP", &T::_pool_cat_lvUP);
+    expose("_pool_cat_lv", &T::_pool_cat_lv);
+    expose("_kaihou_List", &T::_kaihou_List);
     answer("Kyaku_Bar", &T::Kyaku_Bar);
     answer("save_end", &T::save_end);
     answer("Cat_Cafe_In", &T::cat_in_op);
     answer("Cat_Cafe_Out", &T::Cat_Cafe_Out);
+    answer("Syoki_Set", &T::Syoki_Set);
 }
 
 // ---- life cycle ----
@@ -170,15 +181,23 @@ void CafeTimeManger::awake() {
     D::Pool_Money = 0;
     D::Pool_Point = 0;
     _pool_cat_lvUP.clear();
+    _pool_cat_lv.clear();
+    _kaihou_List.clear();
 }
 
 void CafeTimeManger::start() {
     if (!_menuRyouri) _menuRyouri = engine().find_component<MenuRyouri>();
+    if (!_scoreManager) _scoreManager = engine().find_component<ScoreManager>();
+    if (!_menuManager) _menuManager = engine().find_component<MenuManager>();
+    if (!_reviewMangaer) _reviewMangaer = engine().find_component<ReviewMangaer>();
+    if (!_charManager) _charManager = engine().find_component<CharManager>();
+    _fadeIN_Obj.set_active(false);
     cat_Put();
 }
 
 void CafeTimeManger::update() {
-    Floor_Step(engine().time().delta);
+    // Under the ending's cover nothing more is earned or paid: all of it is in the state.
+    if (!_ending) Floor_Step(engine().time().delta);
 }
 
 void CafeTimeManger::on_application_pause(bool /*paused*/) {
@@ -540,6 +559,7 @@ void CafeTimeManger::cat_move(float dt) {
                 CafeManager::Cafe_Open_Close();
                 N_Ugoki[at(i)] = 11;
                 D::New_Cat = 1;
+                if (MenuManager* menu = _menuManager.get()) menu->Heya_Cat_Put();
                 break;
             default:
                 break;
@@ -560,6 +580,7 @@ int CafeTimeManger::point_neko(int cat_syu) {
     if (lv == DateLoad::Neko_LevelMax) return p;
     if (++D::Neko_Level_Cnt[c] >= DateLoad::Neko_LevelUp_Max[at(lv - 1)]) {
         _pool_cat_lvUP.push_back(cat_syu);
+        _pool_cat_lv.push_back(lv + 1);
         D::Neko_Level[c] = lv + 1;
         D::Neko_Level_Cnt[c] = 0;
     }
@@ -590,6 +611,7 @@ bool CafeTimeManger::cat_claim(int seat) {
 }
 
 void CafeTimeManger::cat_release(int seat) {
+    if (View_Up() && !_pool_cat_lvUP.empty()) Get_Start(Get_From::Neko);
     const int j = Kyaku_Cat[at(seat)];
     if (!claimed(seat)) {
         if (j >= 0 && j < Slots && Cat_Kyaku[at(j)] == seat) Cat_Kyaku[at(j)] = -1;
@@ -654,33 +676,210 @@ void CafeTimeManger::save_end() {
     // The totals in play stay without it: those customers pay once, when they finish.
     const int money = D::MoneyPoint;
     const int cafe = D::CafePoint;
+    const int pool_money = D::Pool_Money;
+    const int pool_point = D::Pool_Point;
     for (int s = 0; s < Seats; ++s) {
         D::CafePoint += _cafe_kari[at(s)];
         D::MoneyPoint += _money_kari[at(s)];
     }
-    D::Pool_Money = _pool_money;
-    D::Pool_Point = _pool_cafe;
+    D::Pool_Money += _pool_money;
+    D::Pool_Point += _pool_cafe;
     if (D::Baito_Ugoki == 0 || D::Baito_Ugoki == 1)
         D::Baito_Time = std::to_string(engine().now_ticks());
     D::DateSaveAll();
     D::MoneyPoint = money;
     D::CafePoint = cafe;
-    D::Pool_Money = 0;
-    D::Pool_Point = 0;
+    D::Pool_Money = pool_money;
+    D::Pool_Point = pool_point;
 }
 
+// With the café shown, the coins bring the amount to the score display as they land; away
+// from it nothing flies, so the display catches up at once.
 void CafeTimeManger::credit_cafe(int a) {
-    if (!View_Up() && baito_works())
-        _pool_cafe += a;
-    else
+    if (View_Up()) {
         D::CafePoint += a;
+    } else if (baito_works()) {
+        _pool_cafe += a;
+    } else {
+        D::CafePoint += a;
+        if (ScoreManager* score = _scoreManager.get()) score->Gen_Date();
+    }
 }
 
 void CafeTimeManger::credit_money(int a) {
-    if (!View_Up() && baito_works())
-        _pool_money += a;
-    else
+    if (View_Up()) {
         D::MoneyPoint += a;
+    } else if (baito_works()) {
+        _pool_money += a;
+    } else {
+        D::MoneyPoint += a;
+        if (ScoreManager* score = _scoreManager.get()) score->Gen_Date();
+    }
+}
+
+// ---- the reward pop-ups ----
+
+void CafeTimeManger::Syoki_Set() {
+    _getMangaer = engine().find_component<GetMangaer>();
+    Get_Start(Get_From::Money);
+}
+
+void CafeTimeManger::Get_Start(Get_From from) {
+    // Without the café view nothing can show: all of it stays due until the view opens.
+    if (!_getMangaer) return;
+    if (_get_busy) {
+        _get_waiting = true;
+        return;
+    }
+    _get_busy = true;
+    switch (from) {
+        case Get_From::Money:
+            money_put();
+            break;
+        case Get_From::Neko:
+            neko_levelUp_put();
+            break;
+        case Get_From::Level:
+            Cafe_lv_up_put();
+            break;
+    }
+}
+
+void CafeTimeManger::get_end() {
+    _get_busy = false;
+    if (std::exchange(_get_waiting, false)) Get_Start(Get_From::Money);
+}
+
+void CafeTimeManger::Get_Close() {
+    _getMangaer = nullptr;
+    _get_busy = false;
+    _get_waiting = false;
+}
+
+void CafeTimeManger::money_put() {
+    if (_pool_money <= 0) {
+        cafe_put();
+        return;
+    }
+    const int a = std::exchange(_pool_money, 0);
+    D::MoneyPoint += a;
+    if (ScoreManager* score = _scoreManager.get()) score->MoneyPoint_Set(a);
+    GetMangaer* get = _getMangaer.get();
+    if (!get || !get->Money_Put(a)) Get_hyouji_end(GetMangaer::Money);
+}
+
+void CafeTimeManger::cafe_put() {
+    if (_pool_cafe <= 0) {
+        neko_levelUp_put();
+        return;
+    }
+    const int a = std::exchange(_pool_cafe, 0);
+    D::CafePoint += a;
+    GetMangaer* get = _getMangaer.get();
+    const bool shown = get && get->Cafe_Put(a);
+    // The display may level up here; the chain comes to the levels once this pop-up is gone.
+    if (ScoreManager* score = _scoreManager.get()) score->CafePoint_Set(a);
+    if (!shown) Get_hyouji_end(GetMangaer::Cafe);
+}
+
+void CafeTimeManger::neko_levelUp_put() {
+    if (_pool_cat_lvUP.empty()) {
+        Cafe_lv_up_put();
+        return;
+    }
+    const int cat = _pool_cat_lvUP.front();
+    _pool_cat_lvUP.erase(_pool_cat_lvUP.begin());
+    int level = at(cat) < D::Neko_Level.size() ? D::Neko_Level[at(cat)] : 0;
+    if (!_pool_cat_lv.empty()) {
+        level = _pool_cat_lv.front();
+        _pool_cat_lv.erase(_pool_cat_lv.begin());
+    }
+    constexpr size_t kFirstCatLevelUp = 11;  // MyHelp: the first cat level-up was explained
+    constexpr int kCatLevelUpSerifu = 76;
+    if (kFirstCatLevelUp < D::MyHelp.size() && D::MyHelp[kFirstCatLevelUp] == 0) {
+        D::MyHelp[kFirstCatLevelUp] = 1;
+        if (CharManager* box = _charManager.get())
+            box->Syoki_Set(kCatLevelUpSerifu, object(), true);
+    }
+    GetMangaer* get = _getMangaer.get();
+    if (!get || !get->Cat_Level_Put(cat, level)) Get_hyouji_end(GetMangaer::Cat);
+}
+
+void CafeTimeManger::Cafe_lv_up_put() {
+    // Ingredients of a level whose pop-ups the view's closing cut short come first.
+    if (!_kaihou_List.empty()) {
+        Kaihou_Zairyou();
+        return;
+    }
+    if (D::CafeLevel_Mae < D::CafeLevel) {
+        GetMangaer* get = _getMangaer.get();
+        const bool shown = get && get->Level_Put();
+        kaihou_chk();
+        if (!shown) Get_hyouji_end(GetMangaer::Level);
+        return;
+    }
+    // The milestones, once every level has had its pop-up and its unlocks.
+    if (LevelRules::First_Map_Cat()) {
+        if (MenuManager* menu = _menuManager.get()) menu->Yajirushi_Put();
+    }
+    if (ReviewMangaer* review = _reviewMangaer.get()) review->Review_Arm();
+    if (!_ending && D::Story.size() > 1 && D::Story[1] == 0 && D::CafeLevel >= D::CafeClear) {
+        Ending_Start();
+    }
+    get_end();
+}
+
+void CafeTimeManger::kaihou_chk() {
+    _kaihou_List = LevelRules::Kaihou();
+}
+
+void CafeTimeManger::Kaihou_Zairyou() {
+    if (_kaihou_List.empty()) {
+        Cafe_lv_up_put();
+        return;
+    }
+    const int zairyou = _kaihou_List.front();
+    _kaihou_List.erase(_kaihou_List.begin());
+    GetMangaer* get = _getMangaer.get();
+    if (!get || !get->Zairyou_Kaihou(zairyou)) Get_hyouji_end(GetMangaer::Zairyou);
+}
+
+void CafeTimeManger::Get_hyouji_end(int nam) {
+    switch (nam) {
+        case GetMangaer::Money:
+            cafe_put();
+            break;
+        case GetMangaer::Cafe:
+            Cafe_lv_up_put();
+            break;
+        case GetMangaer::Cat:
+            neko_levelUp_put();
+            break;
+        case GetMangaer::Level:
+        case GetMangaer::Zairyou:
+            Kaihou_Zairyou();
+            break;
+        default:
+            break;
+    }
+}
+
+void CafeTimeManger::Ending_Start() {
+    _ending = true;
+    // The customers inside are lost with the scene, so what they owe is theirs no longer: it
+    // goes into the totals for good, as do the pools, and a kill during the ending loses none.
+    for (int s = 0; s < Seats; ++s) {
+        D::CafePoint += std::exchange(_cafe_kari[at(s)], 0);
+        D::MoneyPoint += std::exchange(_money_kari[at(s)], 0);
+    }
+    D::Pool_Money += std::exchange(_pool_money, 0);
+    D::Pool_Point += std::exchange(_pool_cafe, 0);
+    if (D::Baito_Ugoki == 0 || D::Baito_Ugoki == 1)
+        D::Baito_Time = std::to_string(engine().now_ticks());
+    D::Review_Ending = true;
+    D::DateSaveAll();
+    _fadeIN_Obj.set_active(true);
+    if (FadeIN* fade = _fadeIN.get()) fade->FadeIn();
 }
 
 }  // namespace whisk

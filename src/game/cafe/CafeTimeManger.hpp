@@ -22,7 +22,13 @@
 namespace whisk {
 
 class CafeManager;
+class CharManager;
+class FadeIN;
+class GetMangaer;
+class MenuManager;
 class MenuRyouri;
+class ReviewMangaer;
+class ScoreManager;
 
 class CafeTimeManger : public engine::Component {
   public:
@@ -80,10 +86,22 @@ class CafeTimeManger : public engine::Component {
     std::vector<int> _cafe_kari = std::vector<int>(Seats, 0);       // and give after eating
     int _pool_money = 0;  // earned while the player was elsewhere and the part-timer worked
     int _pool_cafe = 0;
-    std::vector<int> _pool_cat_lvUP;  // cats whose level-up pop-up is due
+    // Cats whose level-up pop-up is due, each with the level that level-up reached.
+    std::vector<int> _pool_cat_lvUP;
+    std::vector<int> _pool_cat_lv;
+    std::vector<int> _kaihou_List;  // ingredients the last level unlocked, their pop-ups due
 
     engine::Ref<CafeManager> _cafeManager;
     engine::Ref<MenuRyouri> _menuRyouri;
+    // Found at the start.
+    engine::Ref<ScoreManager> _scoreManager;
+    engine::Ref<MenuManager> _menuManager;
+    engine::Ref<ReviewMangaer> _reviewMangaer;
+    engine::Ref<CharManager> _charManager;
+    engine::Ref<GetMangaer> _getMangaer;  // the café view's pop-ups, while it is up
+    // The cover that leads to the ending story.
+    engine::ObjectRef _fadeIN_Obj;
+    engine::Ref<FadeIN> _fadeIN;
 
     CafeTimeManger();
 
@@ -138,6 +156,30 @@ class CafeTimeManger : public engine::Component {
     // The save at a pause, a resume and the quit.
     void save_end();
 
+    // ---- the reward pop-ups ----
+    // The café view is up: its pop-ups, then whatever is due from the start of the chain.
+    void Syoki_Set();
+    // The chain shows one pop-up at a time, each going on with the next when it has slid out:
+    // what was earned away (money_put, cafe_put), the cats' level-ups (neko_levelUp_put), each
+    // café level with its unlocks (Cafe_lv_up_put, Kaihou_Zairyou), then the milestones.
+    enum class Get_From { Money, Neko, Level };
+    // A chain started while another runs waits for it: the running chain, when it ends, runs
+    // once more from its start, so nothing it would show is lost and nothing runs twice.
+    void Get_Start(Get_From from);
+    void money_put();
+    void cafe_put();
+    void neko_levelUp_put();
+    void Cafe_lv_up_put();
+    void kaihou_chk();
+    void Kaihou_Zairyou();
+    void Get_hyouji_end(int nam);
+    // The café view has closed with its pop-ups: the chain starts again when it opens.
+    void Get_Close();
+    bool Get_Busy() const { return _get_busy; }
+    // The ending: everything earned is folded into the state and saved, the floor stands still
+    // under the cover, and the story plays.
+    void Ending_Start();
+
     // ---- the crediting rule ----
     void credit_cafe(int a);
     void credit_money(int a);
@@ -150,12 +192,16 @@ class CafeTimeManger : public engine::Component {
     void on_application_quit() override;
 
   private:
+    void get_end();
     bool claimed(int seat) const;
     bool cat_claim(int seat);
     void cat_release(int seat);
     // The slot's cat is gone: its spot is free and its claim dropped.
     void slot_empty(int slot);
     void cat_in_op(int cat) { Cat_Cafe_In(cat); }
+    bool _get_busy = false;     // a chain runs
+    bool _get_waiting = false;  // a chain was asked for meanwhile
+    bool _ending = false;       // the ending's cover has started
 };
 
 }  // namespace whisk

@@ -4,6 +4,7 @@
 #include "game/cafe/CafeManager.hpp"
 #include "game/cafe/CafeTimeManger.hpp"
 #include "game/guide/CharManager.hpp"
+#include "game/screens/MenuManager.hpp"
 #include "game/state/DateManager.hpp"
 
 namespace whisk {
@@ -26,6 +27,7 @@ int flag_of(const std::vector<int>& flags, size_t i) {
 
 void CafeUIManger::start() {
     _charManager = engine().find_component<CharManager>();
+    _menuManager = engine().find_component<MenuManager>();
     _closedBtn = false;
     _btn_Close.set_active(D::CafeOpen != 1);
 }
@@ -34,6 +36,7 @@ void CafeUIManger::update() {
     if (_closedBtn || !CafeTimeManger::Cafe_closed_btn) return;
     _btn_Close.set_active(true);
     _closedBtn = true;
+    if (MenuManager* menu = _menuManager.get()) menu->New_cafe_chk();
 }
 
 void CafeUIManger::Btn_Close() {
@@ -41,9 +44,11 @@ void CafeUIManger::Btn_Close() {
     const bool neko = CafeManager::Cafe_OpenChk_Neko();
     CafeManager::Cafe_Open_Close();
     CharManager* box = _charManager.get();
+    MenuManager* menu = _menuManager.get();
     if (!ryouri) {
         if (box) box->Syoki_Set(Serifu_No_Dish, object(), false);
         flag(D::Menu_Btn, 1, 1);
+        if (menu) menu->Menu_Hyouji();
         if (flag_of(D::MyHelp, kKitchenHelp) == 0) {
             if (box) box->Syoki_Set(Serifu_Kitchen_Help, object(), true);
             flag(D::MyHelp, kKitchenHelp, 1);
@@ -55,9 +60,11 @@ void CafeUIManger::Btn_Close() {
     } else if (flag_of(D::MyHelp, kCatRoomHelp) != 0) {
         if (box) box->Syoki_Set(Serifu_No_Cat, object(), false);
         flag(D::Menu_Btn, 2, 1);
+        if (menu) menu->Menu_Hyouji();
     } else if (box) {
         box->Syoki_Set(Serifu_Cat_Help, object(), false);
     }
+    if (menu) menu->New_cafe_chk();
 }
 
 }  // namespace whisk

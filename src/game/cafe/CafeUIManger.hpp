@@ -8,6 +8,7 @@
 namespace whisk {
 
 class CharManager;
+class MenuManager;
 
 class CafeUIManger : public engine::Component {
   public:
@@ -18,7 +19,8 @@ class CafeUIManger : public engine::Component {
 
     engine::ObjectRef _btn_Close;  // the sign, a button
     engine::Ref<CharManager> _charManager;
-    bool _closedBtn = false;  // the sign was raised because the floor emptied
+    engine::Ref<MenuManager> _menuManager;  // its café mark and menu buttons follow the sign
+    bool _closedBtn = false;                // the sign was raised because the floor emptied
 
     CafeUIManger() {
         answer("Btn_Close", &CafeUIManger::Btn_Close);

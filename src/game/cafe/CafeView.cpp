@@ -11,8 +11,12 @@
 #include "game/cafe/CafeTimeManger.hpp"
 #include "game/cafe/CafeUIManger.hpp"
 #include "game/cafe/CharPutManager.hpp"
+#include "game/cafe/Coins.hpp"
+#include "game/cafe/GetMangaer.hpp"
+#include "game/cafe/InteriaManager.hpp"
 #include "game/cafe/Kyaku.hpp"
 #include "game/cafe/MenuTyumon.hpp"
+#include "game/ui/Bounce.hpp"
 #include "game/ui/Layers.hpp"
 #include "game/ui/Layout.hpp"
 #include "game/ui/MySpriteManager.hpp"
@@ -54,20 +58,19 @@ Vec3 floor_point(Vec2 world) {
 // Under everything that stands on the floor, which is sorted by the height of its feet.
 constexpr int kBackdrop = -1'000'000;
 
-GameObject& piece(GameObject& parent, std::string name, const std::string& sheet,
-                  const std::string& sprite, Vec2 at_world, int order) {
+GameObject& piece(GameObject& parent, std::string name, Vec2 at_world, int order,
+                  const engine::Sprite& sprite = {}) {
     GameObject& o = parent.create_child(std::move(name));
     o.transform().local_position = {at_world.x, at_world.y, 0};
-    o.add<engine::SpriteRenderer>(MySpriteSheetManager::Picture(sheet, sprite)).sorting_order =
-        order;
+    o.add<engine::SpriteRenderer>(sprite).sorting_order = order;
     return o;
 }
 
 // A piece standing on the floor, drawn in front of what stands behind it.
-GameObject& standing(GameObject& parent, std::string name, const std::string& sheet,
-                     const std::string& sprite, Vec2 at_world) {
+GameObject& standing(GameObject& parent, std::string name, Vec2 at_world,
+                     const engine::Sprite& sprite = {}) {
     GameObject& o =
-        piece(parent, std::move(name), sheet, sprite, at_world, SpriteLayer::Order(at_world.y));
+        piece(parent, std::move(name), at_world, SpriteLayer::Order(at_world.y), sprite);
     o.add<SpriteLayer>();
     return o;
 }
@@ -80,30 +83,32 @@ std::shared_ptr<GameObject> floor_template() {
     CharPutManager& put = root->add<CharPutManager>();
     root->add<Raycast2DObject>();
 
-    // The room, as the café stands before anything is bought.
+    // The room: its pictures are the designs the player has, set by the interior manager as the
+    // view is built; a seat without a chair or a desk shows none.
+    InteriaManager& interia = root->add<InteriaManager>();
+    auto renderer = [](GameObject& o) { return o.get<engine::SpriteRenderer>(); };
     GameObject& room = root->create_child("Room");
-    piece(room, "Wall", "Wall-01", "wall-01_0", {0, 1.2f}, kBackdrop + 1);
-    piece(room, "Floor", "Floor-01", "Floor-01_0", {0, 1.2f}, kBackdrop);
-    piece(room, "Rug", "Rug-01", "Rug-01_0", {0, -1.7f}, kBackdrop + 2);
-    GameObject& door = standing(room, "Door", "Door_Close-01", "Door_Close-01_0", {0, 0.85f});
+    interia._wall = renderer(piece(room, "Wall", {0, 1.2f}, kBackdrop + 1));
+    interia._floor = renderer(piece(room, "Floor", {0, 1.2f}, kBackdrop));
+    interia._rug = renderer(piece(room, "Rug", {0, -1.7f}, kBackdrop + 2));
+    GameObject& door = standing(room, "Door", {0, 0.85f});
     door.set_tag("Door");
+    door.add<Interia_Door>();
     put._door = door.ref();
-    GameObject& neko_door =
-        standing(room, "NekoDoor", "NekoDoor_Cloce-01", "NekoDoor_Cloce-01_0", {2.95f, 1.0f});
+    GameObject& neko_door = standing(room, "NekoDoor", {2.95f, 1.0f});
     neko_door.set_tag("NekoDoor");
+    neko_door.add<Interia_Door_Neko>();
     put._nekoDoor = neko_door.ref();
-    standing(room, "CatTumetogi", "CatTumetogi-01", "CatTumetogi-01_0", {-2.55f, 0.8f});
+    standing(room, "CatTumetogi", {-2.55f, 0.8f},
+             MySpriteManager::Sprite_CatTumetogi_01.GetSpriteByName("CatTumetogi-01",
+                                                                    "CatTumetogi-01_0"));
     // A seat's chair stands just behind its customer, its desk just behind the chair.
     for (int s = 0; s < 4; ++s) {
-        const bool chair =
-            at(s) < DateManager::My_Chair.size() && DateManager::My_Chair[at(s)] >= 0;
-        const bool desk = at(s) < DateManager::My_Desk.size() && DateManager::My_Desk[at(s)] >= 0;
         const Vec2 seat = kSeats[at(s)];
-        standing(room, "Chair" + std::to_string(s), "Chair-01", "Chair-01_0",
-                 {seat.x, seat.y + 0.03f})
-            .set_active(chair);
-        standing(room, "Desk" + std::to_string(s), "Desk-01", "Desk-01_0", Desk_Position(s))
-            .set_active(desk);
+        interia._chair[at(s)] =
+            renderer(standing(room, "Chair" + std::to_string(s), {seat.x, seat.y + 0.03f}));
+        interia._desk[at(s)] =
+            renderer(standing(room, "Desk" + std::to_string(s), Desk_Position(s)));
     }
 
     // The dishes on the tables, a little in front of each desk's top.
@@ -189,6 +194,8 @@ std::shared_ptr<GameObject> canvas_template(const BuildContext& ctx) {
         speech._hukiObj[at(s)] = bubble.ref();
     }
 
+    // The reward pop-ups, over the screen's score and menu.
+    Get_Build(*root, ctx);
     return root;
 }
 
@@ -272,11 +279,17 @@ std::shared_ptr<GameObject> neko_template(int cat) {
     return root;
 }
 
-// A coin as it lands beside its customer; the amount it carries is set by name (Kingaku_Set,
-// Point_Set) by whoever gives it one to carry.
+// A coin that hops up beside its customer; a finger held over it, or 8 s untouched, sends it
+// to the score display. Whoever drops it gives it its amount (Kingaku_Set, Point_Set).
+template <typename Coin>
 std::shared_ptr<GameObject> coin_template(const std::string& name, const char* sprite,
                                           float scale) {
     auto root = GameObject::make(name);
+    root->add<Bounce>();
+    root->add<Coin>();
+    root->add<JidouKaisyu>();
+    // A finger's width, a little more than the picture.
+    root->add<engine::CircleHitArea>().radius = 0.9f;
     GameObject& picture = root->create_child("Coin");
     picture.transform().local_scale = {scale / Floor_Scale, scale / Floor_Scale};
     picture.add<engine::SpriteRenderer>(pose("UI", sprite));
@@ -331,12 +344,14 @@ void install(engine::Engine& eng, const BuildContext& ctx) {
     for (int k = 0; k < Money_Coins; ++k) {
         const float scale = 0.8f + 0.1f * static_cast<float>(k);
         eng.register_template("Money_Coin" + std::to_string(k), [k, scale](engine::Engine&) {
-            return coin_template("Money_Coin" + std::to_string(k), "Coin_Money", scale);
+            return coin_template<Money_ObjBounce>("Money_Coin" + std::to_string(k), "Coin_Money",
+                                                  scale);
         });
     }
     for (int v = 1; v <= Cafe_Coins; ++v) {
         eng.register_template("Cafe_Coin" + std::to_string(v), [v](engine::Engine&) {
-            return coin_template("Cafe_Coin" + std::to_string(v), "Coin_Cafe", 0.9f);
+            return coin_template<Cafe_ObjBounce>("Cafe_Coin" + std::to_string(v), "Coin_Cafe",
+                                                 0.9f);
         });
     }
 }

@@ -8,6 +8,8 @@
 #include "engine/tween/tween.hpp"
 #include "game/cafe/CafeTimeManger.hpp"
 #include "game/cafe/CharPutManager.hpp"
+#include "game/cafe/Coins.hpp"
+#include "game/cafe/LevelRules.hpp"
 #include "game/cafe/MenuTyumon.hpp"
 #include "game/screens/MenuRyouri.hpp"
 #include "game/state/AudioManager.hpp"
@@ -348,8 +350,7 @@ void Kyaku::moneyPoint_Set(int nam) {
     T* clock = _cafeTimeManger.get();
     if (!clock || nam < 0 || nam >= T::Seats || _money.empty()) return;
     const int a = clock->_money_get[at(nam)];
-    size_t k = 0;
-    while (k < DateManager::Kingaku.size() && a >= DateManager::Kingaku[k]) ++k;
+    const size_t k = at(LevelRules::Money_Coin(a));
     coin(_money[std::min(k, _money.size() - 1)], a, "Kingaku_Set", -0.2f);
 }
 
@@ -359,7 +360,7 @@ void Kyaku::cafePoint_Set(int nam, int syu, int coll) {
     const int v =
         syu == 1 ? clock->CafePoint_Chk_Menyu(nam, coll) : clock->_neko_cafePoint[at(nam)];
     if (v <= 0) return;
-    coin(_cafeP[std::min(at(v - 1), _cafeP.size() - 1)], v, "Point_Set", -0.1f);
+    coin(_cafeP[std::min(at(LevelRules::Cafe_Coin(v)), _cafeP.size() - 1)], v, "Point_Set", -0.1f);
 }
 
 void Kyaku::coin(const std::string& templ, int amount, const char* op, float dz) {
@@ -378,6 +379,7 @@ void Kyaku::coin(const std::string& templ, int amount, const char* op, float dz)
         r->sorting_order = SpriteLayer::Order(transform().position().y) + 1;
     }
     made->send(op, amount);
+    if (ObjBounce* hop = made->get<ObjBounce>()) hop->Syoki_Set(0, p.y);
     made->set_active(true);
 }
 

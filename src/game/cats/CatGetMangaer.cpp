@@ -16,6 +16,7 @@
 #include "game/cats/CatRules.hpp"
 #include "game/cats/MapTimeMangaer.hpp"
 #include "game/cats/NekoFigure.hpp"
+#include "game/screens/MenuManager.hpp"
 #include "game/services/AdMobManager.hpp"
 #include "game/state/AudioManager.hpp"
 #include "game/state/DateManager.hpp"
@@ -612,6 +613,7 @@ void CatGetMangaer::CharSerifu_End() {
             if (GameObject* figure = _catObj.get()) figure->destroy();
             _catObj = nullptr;
             D::New_Cat = 1;
+            if (MenuManager* menu = _menuManager.get()) menu->Heya_Cat_Put();
             // While the tutorial's flag 9 is still 0 its step about the cat room takes the
             // advert's place.
             if (D::MyHelp.size() > 9 && D::MyHelp[9] != 0) interstitial();

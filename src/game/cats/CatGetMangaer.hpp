@@ -33,6 +33,7 @@
 namespace whisk {
 
 class MapTimeMangaer;
+class MenuManager;
 
 // One card of the board: its back and its face, turned by squeezing one to nothing and opening
 // the other.
@@ -144,6 +145,7 @@ class CatGetMangaer : public engine::Component {
     engine::Ref<CharManager> _charManager;
     engine::ObjectRef _mapMainManager;  // told Cat_Out when the game returns to the map
     engine::Ref<MapTimeMangaer> _mapTimeMangaer;
+    engine::Ref<MenuManager> _menuManager;  // shows the cat room's mark for the cat collected
 
     // ---- operations ----
     void Syoki();

@@ -48,15 +48,15 @@ int value_of(const std::vector<int>& v, int i) {
 constexpr std::array<Vec2, 10> kHome{{{-279, 318},
                                       {-95, 342},
                                       {40, 342},
-                                      {-80, 110},
-                                      {90, 110},
-                                      {260, 110},
-                                      {-270, -90},
-                                      {-90, -90},
-                                      {90, -90},
-                                      {270, -90}}};
+                                      {-80, 150},
+                                      {90, 150},
+                                      {260, 150},
+                                      {-270, -10},
+                                      {-90, -10},
+                                      {90, -10},
+                                      {270, -10}}};
 // The café's cats, on the rug by the café's name.
-constexpr std::array<Vec2, 4> kSeat{{{-255, -430}, {-85, -430}, {85, -430}, {255, -430}}};
+constexpr std::array<Vec2, 4> kSeat{{{-255, -335}, {-85, -335}, {85, -335}, {255, -335}}};
 constexpr size_t kFirstBed = 3;  // the spots before it are the tower's and the sill's
 constexpr Vec2 kTower{-262, 230};
 constexpr float kBedBelow = 4;  // a bed's centre under the feet of the cat on it
@@ -257,8 +257,8 @@ void room_of(GameObject& room) {
     }
 
     // The café's corner: a rug, and its name.
-    picture_at(room, "Rug", {700, 200}, {0, -425}, "Rug-01", "Rug-01_0");
-    GameObject& plate = ui::create(room, "Cafe_Cat", {300, 64}, {0, -226});
+    picture_at(room, "Rug", {700, 200}, {0, -330}, "Rug-01", "Rug-01_0");
+    GameObject& plate = ui::create(room, "Cafe_Cat", {300, 64}, {0, -150});
     layout::Picture(plate, "Bood", "Bood_Name");
     auto& name = layout::Label(ui::create(plate, "Text", {250, 54}, {0, -1}), Language1::Gengo(71),
                                26, palette::CreamLight, true);

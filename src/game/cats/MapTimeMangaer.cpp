@@ -2,6 +2,7 @@
 
 #include "engine/log.hpp"
 #include "game/cats/CatRules.hpp"
+#include "game/screens/MenuManager.hpp"
 #include "game/state/DateManager.hpp"
 #include "game/state/MyFunction.hpp"
 #include "game/state/WallTime.hpp"
@@ -25,6 +26,7 @@ MapTimeMangaer::MapTimeMangaer() {
 }
 
 void MapTimeMangaer::start() {
+    if (!_menuManager) _menuManager = engine().find_component<MenuManager>();
     Cat_Set();
 }
 
@@ -66,6 +68,7 @@ void MapTimeMangaer::time_end() {
     D::Neko_Map_Date[0] = 2;
     D::Neko_Map_Time.clear();
     _read.clear();
+    if (MenuManager* menu = _menuManager.get()) menu->Map_Cat_Put();
 }
 
 void MapTime_Put(engine::Engine& eng, const BuildContext& /*ctx*/) {

@@ -14,6 +14,8 @@
 
 namespace whisk {
 
+class MenuManager;
+
 class MapTimeMangaer : public engine::Component {
   public:
     // Seconds left of the wait, refreshed every frame while it runs; 0 once it is over.
@@ -23,6 +25,8 @@ class MapTimeMangaer : public engine::Component {
 
     int64_t _old_time = 0;  // start of the wait in ticks
     int _time_max = 1800;   // seconds
+    // Shows the map's mark when the cat has come.
+    engine::Ref<MenuManager> _menuManager;
 
     // Picks up the stored wait: at the scene's start, when the map opens and when the card game
     // returns to it.

@@ -20,7 +20,7 @@ using D = DateManager;
 using engine::GameObject;
 namespace ui = engine::ui;
 
-constexpr float kBoardBottom = 100;  // the tab bar's place below the board
+constexpr float kBoardBottom = 100;  // the advert banner's place below the board
 constexpr float kBoardHeight = 200;
 constexpr float kCellHeight = 176;
 constexpr int kSunadokeiHelp = 21;  // MyHelp: the hourglass was explained
@@ -264,7 +264,7 @@ void MenuRyouri_Put(engine::Engine& eng, const BuildContext& ctx) {
     board._serect_Ryouri = &root.add<Serect_Ryouri>();
     board.ctx_ = ctx;
 
-    // The counter runs down to the screen's bottom edge, under the tab bar.
+    // The counter runs down to the screen's bottom edge, under the advert banner.
     GameObject& stand = ui::create(root, "Menu_Dai", {720, kBoardBottom + 20});
     ui::rect_of(stand).set_anchors({0.5f, 0}, {0.5f, 0});
     ui::rect_of(stand).set_pivot({0.5f, 0});

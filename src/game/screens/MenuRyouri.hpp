@@ -43,8 +43,9 @@ class MenuRyouri : public engine::Component {
     std::vector<engine::ObjectRef> _sunadokei_Image;                // its hourglass
     std::vector<engine::ObjectRef> _desk_drink;                     // the table of its kind
     std::vector<engine::ObjectRef> _desk_food;
-    // Cells at _PosX + (_Width + _padding_Width) x i, _PosY, in the strip's content.
-    float _PosX = 78;
+    // Cells at _PosX + (_Width + _padding_Width) x i, _PosY, in the strip's content; the first
+    // one clear of the screen switcher's menu button at the left end.
+    float _PosX = 190;
     float _PosY = 0;
     float _Width = 128;
     float _padding_Width = 14;

@@ -152,7 +152,16 @@ std::shared_ptr<GameObject> build_screen(const BuildContext& ctx) {
     auto& paper = root->add<ui::Image>();
     paper.color = engine::Color::rgb(palette::Cream);
 
-    GameObject& plate = ui::create(*root, "Title", {380, 88}, {0, 566});
+    const int cw = 660, ch = 620;
+    ui::create(*root, "Shadow", {float(cw + 48), float(ch + 48)}, {0, 164})
+        .add<ui::Image>(ShadowSprite(cw, ch, 28, 24))
+        .raycast_target = false;
+    GameObject& card = ui::create(*root, "Card", {float(cw), float(ch)}, {0, 170});
+    card.add<ui::Image>(PanelSprite({.width = cw, .height = ch, .radius = 28})).raycast_target =
+        false;
+    // Between the score display along the top edge and the tab bar over the advert banner along
+    // the bottom, which stay over every screen: the title rides on the card's top edge.
+    GameObject& plate = ui::create(*root, "Title", {380, 88}, {0, 498});
     plate
         .add<ui::Image>(PanelSprite({.width = 380,
                                      .height = 88,
@@ -164,13 +173,6 @@ std::shared_ptr<GameObject> build_screen(const BuildContext& ctx) {
     layout::Label(ui::create(plate, "Text", {340, 70}, {0, 3}), Language1::Gengo(63), 40,
                   palette::CreamLight, true);
 
-    const int cw = 660, ch = 620;
-    ui::create(*root, "Shadow", {float(cw + 48), float(ch + 48)}, {0, 204})
-        .add<ui::Image>(ShadowSprite(cw, ch, 28, 24))
-        .raycast_target = false;
-    GameObject& card = ui::create(*root, "Card", {float(cw), float(ch)}, {0, 210});
-    card.add<ui::Image>(PanelSprite({.width = cw, .height = ch, .radius = 28})).raycast_target =
-        false;
     line(card, "GameName", 250, "Whisker & Whisk", 46, palette::Cocoa, true);
     line(card, "Handmade", 196, GameText::Gengo("Credit_Handmade"), 22, palette::WoodDark);
     line(card, "MadeBy", 134, GameText::Gengo("Credit_MadeBy"), 26, palette::CaramelDeep, true);
@@ -186,7 +188,7 @@ std::shared_ptr<GameObject> build_screen(const BuildContext& ctx) {
     line(card, "Thanks", -270, Language1::Gengo(103), 24, palette::CaramelDeep, true);
 
     const PanelLook strong{.width = 316,
-                           .height = 86,
+                           .height = 80,
                            .fill = palette::Caramel,
                            .line_width = 3,
                            .radius = 24,
@@ -198,20 +200,20 @@ std::shared_ptr<GameObject> build_screen(const BuildContext& ctx) {
     wide.width = 648;
     wide.fill = palette::WoodMid;
     wide.lip = palette::WoodDark;
-    const Vec2 half{316, 86};
-    link_button<BtnReview>(*root, ctx, "BtnReview", "Btn_Review", half, {-166, -160}, strong,
+    const Vec2 half{316, 80};
+    link_button<BtnReview>(*root, ctx, "BtnReview", "Btn_Review", half, {-166, -194}, strong,
                            Language1::Gengo(109), palette::CreamLight);
-    link_button<BtnVorlinde>(*root, ctx, "BtnVorlinde", "Btn_Vorlinde", half, {166, -160}, strong,
+    link_button<BtnVorlinde>(*root, ctx, "BtnVorlinde", "Btn_Vorlinde", half, {166, -194}, strong,
                              Language1::Gengo(4), palette::CreamLight);
-    link_button<BtnSupport>(*root, ctx, "BtnSupport", "Btn_Support", half, {-166, -258}, soft,
+    link_button<BtnSupport>(*root, ctx, "BtnSupport", "Btn_Support", half, {-166, -284}, soft,
                             Language1::Gengo(113), palette::Cocoa);
-    link_button<BtnPrivacy>(*root, ctx, "BtnPrivacy", "Btn_Privacy", half, {166, -258}, soft,
+    link_button<BtnPrivacy>(*root, ctx, "BtnPrivacy", "Btn_Privacy", half, {166, -284}, soft,
                             Language1::Gengo(112), palette::Cocoa);
-    link_button<TweetSet>(*root, ctx, "BtnTweet", "BtnTweet", {648, 86}, {0, -356}, wide,
+    link_button<TweetSet>(*root, ctx, "BtnTweet", "BtnTweet", {648, 80}, {0, -374}, wide,
                           GameText::Gengo("Share_Button"), palette::CreamLight);
 
     // The confirmation floats over the card for a moment.
-    GameObject& message = ui::create(*root, "Share_Message", {560, 76}, {0, 210});
+    GameObject& message = ui::create(*root, "Share_Message", {560, 76}, {0, 170});
     message
         .add<ui::Image>(PanelSprite({.width = 560,
                                      .height = 76,

@@ -6,6 +6,7 @@
 
 #include "engine/gfx/camera.hpp"
 #include "game/cafe/CafeManager.hpp"
+#include "game/cafe/ScoreManager.hpp"
 #include "game/cats/CatRoomManager.hpp"
 #include "game/cats/MapTimeMangaer.hpp"
 #if WHISK_DEBUG_MENU
@@ -13,6 +14,7 @@
 #endif
 #include "game/guide/CharManager.hpp"
 #include "game/kitchen/CookManager.hpp"
+#include "game/screens/MenuManager.hpp"
 #include "game/screens/MenuRyouri.hpp"
 #include "game/services/AdMobManager.hpp"
 #include "game/services/Ad_Jisya_Manager.hpp"
@@ -55,6 +57,31 @@ void Dialogue_Put(engine::Engine& eng, const BuildContext& /*ctx*/) {
     CharBox_Put(eng);
 }
 
+template <typename T>
+engine::ObjectRef object_of(engine::Engine& eng) {
+    T* c = eng.find_component<T>();
+    return c ? c->object().ref() : engine::ObjectRef{};
+}
+
+// The screen switcher stands below the screens it switches, so it cannot find them itself: once
+// every screen of the game scene is built, it is given their managers and the score display,
+// and the screens that hide the tab bar and the score display are given those.
+void Screens_Wire(engine::Engine& eng, const BuildContext& /*ctx*/) {
+    MenuManager* menu = eng.find_component<MenuManager>();
+    if (!menu) return;
+    menu->_cafeManager = object_of<CafeManager>(eng);
+    menu->_cookManager = object_of<CookManager>(eng);
+    menu->_mapMangaer = object_of<MapMangaer>(eng);
+    menu->_catRoomManager = object_of<CatRoomManager>(eng);
+    menu->_creditManager = object_of<CreditMangaer>(eng);
+    menu->_scoreCanvas = object_of<ScoreManager>(eng);
+    if (CookManager* cook = eng.find_component<CookManager>()) {
+        cook->_menuCanvas = menu->_tabBar;
+        cook->_scoreCanvas = menu->_scoreCanvas;
+    }
+    if (MapMangaer* map = eng.find_component<MapMangaer>()) map->_menuCanvas = menu->_tabBar;
+}
+
 // The developer's debug menu over the game screen: debug builds only (WHISK_DEBUG_MENU).
 void Debug_Menu_Put([[maybe_unused]] engine::Engine& eng,
                     [[maybe_unused]] const BuildContext& ctx) {
@@ -82,6 +109,7 @@ void register_scenes(engine::Engine& eng, engine::Audio& audio, const engine::Cl
     scene("Game", {
                       Camera_Put,
                       Cafe_Put,
+                      Score_Put,
                       MenuRyouri_Put,
                       MapTime_Put,
                       Map_Put,
@@ -90,7 +118,9 @@ void register_scenes(engine::Engine& eng, engine::Audio& audio, const engine::Cl
                       Credit_Put,
                       Review_Put,
                       Cook_Put,
+                      Menu_Put,
                       Dialogue_Put,
+                      Screens_Wire,
                       Debug_Menu_Put,
                   });
     scene("Loding2", {Loding2_Put});

@@ -10,6 +10,7 @@
 #include "engine/ui/rect_transform.hpp"
 #include "game/catalogue/Language1.hpp"
 #include "game/guide/CharManager.hpp"
+#include "game/screens/MenuManager.hpp"
 #include "game/state/AudioManager.hpp"
 #include "game/town/ShopRules.hpp"
 #include "game/ui/Layout.hpp"
@@ -89,6 +90,7 @@ void MapMainManager::shop_out(int shop) {
     _mapCanvasObj.set_active(true);
     se0();
     new_set();
+    if (MenuManager* menu = _menuManager.get()) menu->Btn_new_Chk();
 }
 
 void MapMainManager::Shop_Out_End(int shop) {
@@ -119,6 +121,7 @@ void MapMainManager::Cat_Out() {
     se0();
     music("BGM1");
     new_set();
+    if (MenuManager* menu = _menuManager.get()) menu->Btn_new_Chk();
 }
 
 // ---- the template ----
@@ -242,6 +245,7 @@ std::shared_ptr<GameObject> MapMain_Build(engine::Engine& eng) {
     std::shared_ptr<GameObject> root = GameObject::make(MapMainManager::Template);
     ui::rect_of(*root).stretch();
     MapMainManager& map = root->add<MapMainManager>();
+    map._menuManager = eng.find_component<MenuManager>();
     CharManager* box = eng.find_component<CharManager>();
 
     GameObject& view = layout::Stretched(*root, "MapCanvas");
@@ -264,6 +268,7 @@ std::shared_ptr<GameObject> MapMain_Build(engine::Engine& eng) {
     GameObject& cat = layout::Stretched(*root, "CatGetMangaer");
     map._mapTimeMangaer = eng.find_component<MapTimeMangaer>();
     map._catGetMangaer = &CatGet_Put(cat, *root, box, map._mapTimeMangaer.get());
+    map._catGetMangaer->_menuManager = map._menuManager;
     cat.set_active(false);
     map._catGetMangaerObj = cat.ref();
 

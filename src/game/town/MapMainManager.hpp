@@ -17,6 +17,8 @@
 
 namespace whisk {
 
+class MenuManager;
+
 class MapMainManager : public engine::Component {
   public:
     static constexpr const char* Template = "MapMainManager";
@@ -34,6 +36,7 @@ class MapMainManager : public engine::Component {
     engine::Ref<CatMapMangaer> _catMapMangaer;  // the visiting cat's icon
     engine::Ref<MapTimeMangaer> _mapTimeMangaer;
     engine::ObjectRef _menuCanvas;             // the main menu's tab bar
+    engine::Ref<MenuManager> _menuManager;     // its marks follow what the map has seen
     std::array<engine::ObjectRef, 3> _newObj;  // the marks: 0 books, 1 interior, 2 equipment
     int _view = View_Map;
 

@@ -6,6 +6,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "game/cafe/ScoreManager.hpp"
 #include "game/catalogue/Language1.hpp"
 #include "game/state/AudioManager.hpp"
 #include "game/ui/Layout.hpp"
@@ -106,6 +107,7 @@ ShopItemTableViewController::ShopItemTableViewController() {
 void ShopItemTableViewController::start() {
     TableViewController::start();
     _menuRyouri = engine().find_component<MenuRyouri>();
+    _scoreManager = engine().find_component<ScoreManager>();
     Syokiset();
 }
 
@@ -149,6 +151,7 @@ void ShopItemTableViewController::kounyu(const ShopItemData& item) {
     const bool table = _shop == ShopRules::Shop_Interior && item.syu != ShopRules::Syu_DeskSet;
     if (MenuRyouri* board = _menuRyouri.get(); board && table) board->Desk_Cnt_Riset();
     play("SE21");
+    if (ScoreManager* score = _scoreManager.get()) score->Gen_Date();
     Syokiset();
 }
 

@@ -14,6 +14,8 @@
 
 namespace whisk {
 
+class ScoreManager;
+
 class ShopItemTableViewCell : public TableViewCell<ShopItemData> {
   public:
     static constexpr float Height = 170;
@@ -64,6 +66,8 @@ class ShopItemTableViewController : public TableViewController<ShopItemData> {
     engine::Ref<MasegeAlertViewController> _dialog;
     // The café's dish board, whose cells follow the serving tables bought here.
     engine::Ref<MenuRyouri> _menuRyouri;
+    // The score display, which shows the money a purchase took.
+    engine::Ref<ScoreManager> _scoreManager;
 };
 
 // The list of the shop under parent: the scroll view (named like its controller,

@@ -17,5 +17,6 @@ inline constexpr int Debug = 55;        // the developer's debug menu, in debug 
 inline constexpr int Screen_Fade = 60;  // the switcher's fade and its input blocker
 inline constexpr int Ad_Cover = 65;     // the loading cover while a full-screen advert opens
 inline constexpr int Advert = 70;       // a full-screen advert
+inline constexpr int Ending = 100;      // the cover that leads to the ending story
 
 }  // namespace whisk::layer

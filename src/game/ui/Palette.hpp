@@ -14,5 +14,9 @@ inline constexpr uint32_t CaramelDeep = 0xb97a45;
 inline constexpr uint32_t WoodLight = 0xc89468;
 inline constexpr uint32_t WoodMid = 0xa8754c;
 inline constexpr uint32_t WoodDark = 0x7e5436;
+inline constexpr uint32_t Pink = 0xf4b6c2;  // cushions, the rug, the café points
+inline constexpr uint32_t PinkDeep = 0xe99aa8;
+inline constexpr uint32_t Coral = 0xe2887a;  // the chosen tab, marks that call for a look
+inline constexpr uint32_t CoralRed = 0xc9454a;
 
 }  // namespace whisk::palette

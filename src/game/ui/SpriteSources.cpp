@@ -566,6 +566,29 @@ std::vector<SpriteSource> build_table() {
     add("Sunadokei", "UI", 56, 64, {svg("ui/hourglass.svg")});
     // The tail under the order and speech bubbles of the café, whose panels are drawn at size.
     add("Hukidashi_Sippo", "UI", 32, 22, {svg("ui/bubble_tail.svg")});
+    // The screen switcher's tab bar: the tabs' faces (coral for the screen shown), the five
+    // screens' icons (1 café, 2 kitchen, 3 map, 4 cat room, 5 credits), the mark, the arrow and
+    // the menu button with the panel in and out.
+    auto menu_icon = [](std::initializer_list<const char*> ids) {
+        return ArtLayer{ArtLayer::Kind::Svg, "assets/art/ui/menu_icons.svg", show(ids)};
+    };
+    add("Menu_Tab_Off", "UI", 114, 96, {svg("ui/menu_tab.svg")});
+    add("Menu_Tab_On", "UI", 114, 96,
+        {svg("ui/menu_tab.svg", ".tab{fill:#f2a48f}.tabd{fill:#d9806b}")});
+    const std::array<const char*, 5> screens = {"cafe", "kitchen", "map", "catroom", "credit"};
+    for (size_t i = 0; i < screens.size(); ++i) {
+        add("Menu_Icon_" + std::to_string(i + 1), "UI", 52, 52, {menu_icon({screens[i]})});
+    }
+    add("Menu_Mark", "UI", 34, 34, {menu_icon({"mark"})});
+    add("Menu_Yajirushi", "UI", 56, 56, {menu_icon({"arrow"})});
+    add("Menu_Cafe_Cloze", "UI", 104, 104, {menu_icon({"button", "bars"})});
+    add("Menu_Cafe_Open", "UI", 104, 104, {menu_icon({"button", "back"})});
+    // The reward pop-ups' pictures: the money, the café points, the café's new level.
+    add("Get_Money", "UI", 128, 128, {svg("ui/coin.svg")});
+    add("Get_Cafe", "UI", 128, 128,
+        {svg("ui/coin.svg",
+             ".coin{fill:#f4a7b9}.coind{fill:#d9849a}" + show({"paw"}) + "#yen{display:none}")});
+    add("Get_LevelUp", "UI", 128, 128, {svg("ui/star.svg")});
 
     // The made-up products of the simulated advert network: 0 the cat-toy maker, 1 the bakery,
     // 2 the tea.

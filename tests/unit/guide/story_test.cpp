@@ -73,8 +73,8 @@ TEST(Story, TheEndingPlaysScriptsNinetyOneToNinetyEightAndReturnsToTheGame) {
     game.start_from_title();
     ASSERT_EQ(game.scene(), "Game");
     DateManager::Story_Move = 1;
-    game.sounds();
     game.eng().find("RootManager")->send("ScreenChange", 3);
+    game.sounds();  // the café's music stopped
     game.frames(2);
     ASSERT_EQ(game.scene(), "Story");
     const Reading r = read_story(game, 1);

@@ -14,6 +14,7 @@
 #include "game/cafe/CafeManager.hpp"
 #include "game/cafe/CafeTimeManger.hpp"
 #include "game/debug/DebugRules.hpp"
+#include "game/screens/MenuManager.hpp"
 #include "game/screens/MenuRyouri.hpp"
 #include "game/state/AudioManager.hpp"
 #include "game/ui/Layers.hpp"
@@ -112,6 +113,7 @@ DebugManager::DebugManager() {
 
 void DebugManager::start() {
     _dateMangaer = DateManager::Live();
+    _menuManager = engine().find_component<MenuManager>();
     _menuRyouri = engine().find_component<MenuRyouri>();
     _cafeManager = engine().find_component<CafeManager>();
     _cafeTimeManger = engine().find_component<CafeTimeManger>();
@@ -334,7 +336,9 @@ void DebugManager::Btn4_Riset() {
 
 void DebugManager::screenn4_btn_BtnPut() {
     DebugRules::Menu_All();
-    if (GameObject* menu = _menuManager.get()) menu->send("Menu_Hyouji");
+    // Only the tabs are shown again: setting the whole switcher up anew would open the café over
+    // whichever screen is showing.
+    if (MenuManager* menu = _menuManager.get()) menu->Menu_Hyouji();
     syoki();
 }
 

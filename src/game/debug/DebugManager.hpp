@@ -27,6 +27,7 @@ namespace whisk {
 
 class CafeManager;
 class CafeTimeManger;
+class MenuManager;
 class MenuRyouri;
 
 class DebugManager : public engine::Component {
@@ -65,7 +66,7 @@ class DebugManager : public engine::Component {
     int my_lv = 0;
     // The screens it works on, found when the game screen starts.
     engine::Ref<DateManager> _dateMangaer;
-    engine::ObjectRef _menuManager;
+    engine::Ref<MenuManager> _menuManager;
     engine::Ref<MenuRyouri> _menuRyouri;
     engine::Ref<CafeManager> _cafeManager;
     engine::Ref<CafeTimeManger> _cafeTimeManger;

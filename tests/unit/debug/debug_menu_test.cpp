@@ -10,8 +10,10 @@
 #include "engine/store.hpp"
 #include "engine/ui/input_field.hpp"
 #include "engine/ui/text.hpp"
+#include "game/cafe/CafeManager.hpp"
 #include "game/cafe/CafeTimeManger.hpp"
 #include "game/debug/DebugManager.hpp"
+#include "game/screens/MenuManager.hpp"
 #include "game/state/DateManager.hpp"
 #include "support/finger.hpp"
 #include "support/shell_game.hpp"
@@ -237,6 +239,21 @@ TEST_F(DebugMenu, SeatsFourCatsEachOnASpot) {
     game.frames(1);
     for (int slot = 0; slot < CafeTimeManger::Slots; ++slot)
         EXPECT_TRUE(eng().find("Neko" + std::to_string(slot))) << slot;
+}
+
+// The tabs all unlock where they are, whichever screen shows.
+TEST_F(DebugMenu, UnlocksEveryTabOnTheScreenShown) {
+    whisk::MenuManager& switcher = *eng().find_component<whisk::MenuManager>();
+    ASSERT_FALSE(switcher._menu_Icon[1]->active_self());
+    switcher.Btn_Menu(whisk::MenuManager::Kitchen);
+    game.seconds(1.5f);
+    tap("Btn_Page4");
+    tap("screenn4_btn_BtnPut");
+    EXPECT_EQ(D::Menu_Btn, std::vector<int>(D::Menu_Btn_Cnt, 1));
+    for (const engine::ObjectRef& tab : switcher._menu_Icon) EXPECT_TRUE(tab->active_self());
+    EXPECT_EQ(switcher._befor_Menu, whisk::MenuManager::Kitchen);
+    EXPECT_FALSE(eng().find_component<whisk::CafeManager>()->Open_Chk())
+        << "the café stays closed under the kitchen";
 }
 
 // The way out saves everything first, then the title really comes.

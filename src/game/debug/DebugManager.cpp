@@ -726,16 +726,17 @@ void Debug_Put(engine::Engine& eng, const BuildContext& /*ctx*/) {
     GameObject& root = ui::create_canvas(eng, "DebugManager", layer::Debug).object();
     DebugManager& m = root.add<DebugManager>();
 
-    // A tab at the screen's right edge, clear of every screen's controls.
-    GameObject& tab = box(root, "Btn_Debug", {64, 124}, {352, -10});
+    // A tab at the screen's right edge, its visible 34 pixels clear of every screen's controls:
+    // between the cat room's beds and its sign, beside the credits' buttons.
+    GameObject& tab = box(root, "Btn_Debug", {64, 120}, {358, -120});
     tab.add<ui::Image>(PanelSprite({.width = 64,
-                                    .height = 124,
+                                    .height = 120,
                                     .fill = palette::Cocoa,
                                     .line = palette::CreamLight,
                                     .line_width = 3,
                                     .radius = 18}));
     tab.add<ui::Button>().bind(root, "Btn_Debug");
-    text(box(tab, "Label", {28, 112}, {-12, 0}), "デ\nバ\nッ\nグ", 18, palette::CreamLight, true);
+    text(box(tab, "Label", {26, 108}, {-15, 0}), "デ\nバ\nッ\nグ", 18, palette::CreamLight, true);
 
     // The panel dims the game behind it and takes every touch there.
     GameObject& panel = layout::Stretched(root, "DebugPanel");

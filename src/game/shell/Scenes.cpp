@@ -6,6 +6,7 @@
 
 #include "engine/gfx/camera.hpp"
 #include "game/cafe/CafeManager.hpp"
+#include "game/cafe/KoukokuBaitoMangaer.hpp"
 #include "game/cafe/ScoreManager.hpp"
 #include "game/cats/CatRoomManager.hpp"
 #include "game/cats/MapTimeMangaer.hpp"
@@ -109,6 +110,7 @@ void register_scenes(engine::Engine& eng, engine::Audio& audio, const engine::Cl
     scene("Game", {
                       Camera_Put,
                       Cafe_Put,
+                      Baito_Put,
                       Score_Put,
                       MenuRyouri_Put,
                       MapTime_Put,

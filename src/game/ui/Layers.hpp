@@ -4,6 +4,7 @@
 namespace whisk::layer {
 
 inline constexpr int Cafe_UI = 1;       // the café's own signs, bubbles and panels
+inline constexpr int Baito = 2;         // the part-timer's panel on the café
 inline constexpr int Dish_Board = 3;    // the serving tables along the bottom of the café
 inline constexpr int Screen = 5;        // the kitchen, map, cat room and credits, over the café
 inline constexpr int Score = 8;         // money and café level along the top

@@ -5,6 +5,8 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/scroll_rect.hpp"
 #include "game/guide/CharManager.hpp"
+#include "game/guide/HelpMangaer.hpp"
+#include "game/guide/HelpTarget.hpp"
 #include "game/screens/FoodDrinkMangaer.hpp"
 #include "game/state/DateManager.hpp"
 #include "game/ui/Layers.hpp"
@@ -107,6 +109,8 @@ void MenuRyouri::food_drink_set(int count) {
         auto& drag = on.add<Ryouri_Draggable>();
         drag.Set_nam(i);
         drag._menuRyouri = this;
+        // Where the tutorial's second finger shows a dish being dragged to a customer.
+        Help_Target(on, HelpMangaer::Yubi2_Target);
 
         GameObject& glass = ui::create(cell, "Sunadokei" + num, {52, 60}, {36, 46});
         layout::Picture(glass, "UI", "Sunadokei", true);

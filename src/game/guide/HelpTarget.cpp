@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/ui/blocker.hpp"
+#include "engine/ui/events.hpp"
 #include "engine/ui/graphic.hpp"
+#include "engine/ui/rect_transform.hpp"
 
 namespace whisk {
 namespace {
@@ -31,14 +34,31 @@ bool HelpTarget::Pressable() const {
     return !graphic || (graphic->enabled() && graphic->raycast_target);
 }
 
+bool HelpTarget::Uncovered() const {
+    const auto* rect = object().get<engine::ui::RectTransform>();
+    if (!rect) return false;
+    const engine::Rect r = rect->world_bounds();
+    for (const engine::ui::Graphic* hit :
+         engine::ui::EventSystem::of(engine()).raycast_all({r.x + r.w / 2, r.y + r.h / 2})) {
+        // The tutorial's own mask moves its hole to whichever control it points at.
+        if (hit->object().get<engine::ui::HoleMask>()) continue;
+        return &hit->object() == &object() || hit->object().is_descendant_of(object());
+    }
+    return false;
+}
+
 HelpTarget* HelpTarget::Find(const engine::Engine& eng, int nam) {
     auto& all = marks();
     std::erase_if(all, [](const engine::Ref<HelpTarget>& t) { return !t; });
+    HelpTarget* first = nullptr;
     for (const auto& ref : all) {
         HelpTarget* t = ref.get();
-        if (&t->engine() == &eng && t->Is(nam) && t->Pressable()) return t;
+        if (&t->engine() != &eng || !t->Is(nam) || !t->Pressable()) continue;
+        // Of controls that overlap (a pile of dish tokens), the one a finger would touch.
+        if (t->Uncovered()) return t;
+        if (!first) first = t;
     }
-    return nullptr;
+    return first;
 }
 
 HelpTarget& Help_Target(engine::GameObject& o, std::vector<int> nam, HelpTarget::Advance advance) {

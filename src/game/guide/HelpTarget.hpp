@@ -30,8 +30,12 @@ class HelpTarget : public engine::Component {
     // The control could take a finger's press now: shown, and its picture takes hits.
     bool Pressable() const;
 
-    // The first pressable control of the engine that is target nam, or null. Controls count in
-    // the order they were marked, so the first row of a list comes before the next.
+    // Nothing drawn over the middle of the control takes the press there in its place.
+    bool Uncovered() const;
+
+    // The first pressable control of the engine that is target nam and that nothing covers,
+    // else the first covered one, or null. Controls count in the order they were marked, so
+    // the first row of a list comes before the next.
     static HelpTarget* Find(const engine::Engine& eng, int nam);
 
     std::shared_ptr<engine::Component> clone() const override {

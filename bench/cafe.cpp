@@ -1,11 +1,16 @@
 // The café floor's costs: one frame of the game scene with a full café on screen (the frame's
-// update and its draw list, as every frame of play has them), and an hour of the floor with the
-// café view down (the clock's step alone, as while the player is in the kitchen).
+// update and its draw list, as every frame of play has them), without and with the part-timer at
+// work (her panel counting down, her figure walking); an hour of the floor with the café view
+// down (the clock's step alone, as while the player is in the kitchen); and the longest
+// settlement of time away, a thousand steps, which the game scene's start or a resume runs within
+// one frame (goal: 2 ms, an eighth of a frame).
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
 
 #include "engine/audio/audio.hpp"
+#include "engine/clock.hpp"
 #include "engine/engine.hpp"
 #include "engine/gfx/render.hpp"
 #include "engine/store.hpp"
@@ -63,6 +68,13 @@ void BM_FullCafeFrame(benchmark::State& state) {
     whisk::Sounds::Syoki_Set(clips);
     whisk::register_scenes(eng, audio, clips);
     busy_state(eng);
+    if (state.range(0) == 1) {
+        // Hired a moment ago, for as long as the benchmark runs.
+        D::CafeLevel = D::Baito_Lv;
+        D::Baito_Ugoki = 1;
+        D::Baito_Time = std::to_string(eng.now_ticks());
+        D::Baito_Time_End = std::to_string(eng.now_ticks() + 420 * engine::kTicksPerSecond);
+    }
     eng.load_scene_now("Game");
     engine::FramePainter painter;
     engine::DrawList list;
@@ -88,7 +100,13 @@ void BM_FullCafeFrame(benchmark::State& state) {
     whisk::MySpriteSheetManager::Use_Sheets(nullptr);
     D::Start_Values();
 }
-BENCHMARK(BM_FullCafeFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly();
+BENCHMARK(BM_FullCafeFrame)
+    ->ArgName("part_timer")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
 
 void BM_FloorHourViewDown(benchmark::State& state) {
     engine::Engine eng(std::make_unique<engine::MemoryStore>(),
@@ -111,6 +129,42 @@ void BM_FloorHourViewDown(benchmark::State& state) {
 }
 BENCHMARK(BM_FloorHourViewDown)
     ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
+
+void BM_SettleLongestAway(benchmark::State& state) {
+    engine::Engine eng(std::make_unique<engine::MemoryStore>(),
+                       std::make_unique<engine::ManualClock>(0));
+    D::Start_Values();
+    busy_state(eng);
+    T& floor = eng.create("CafeTimeManger").add<T>();
+    eng.step(0);
+    auto& clock = static_cast<engine::ManualClock&>(eng.clock());
+    int64_t steps = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        // Enough of everything for a thousand steps, and a shift that outlasts them.
+        for (int dish : {0, 1, 14}) D::Ryouri_Cnt[static_cast<size_t>(dish)] = 2000;
+        D::Neko_Tai_Cnt[4] = D::Neko_Tai_Cnt[8] = 2000;
+        D::N_Seki = {4, 8, -1, -1};
+        D::CafeOpen = 1;
+        D::KeikaTime = 0;
+        D::Baito_Ugoki = 1;
+        D::Baito_Time = std::to_string(eng.now_ticks());
+        D::Baito_Time_End = std::to_string(eng.now_ticks() + 40000 * engine::kTicksPerSecond);
+        const int before = D::Neko_Tai_Cnt[4] + D::Neko_Tai_Cnt[8];
+        clock.advance(30100);
+        state.ResumeTiming();
+        floor.load_date();
+        state.PauseTiming();
+        steps += before - D::Neko_Tai_Cnt[4] - D::Neko_Tai_Cnt[8];
+        state.ResumeTiming();
+    }
+    state.counters["steps"] = double(steps) / double(state.iterations());
+    D::Start_Values();
+}
+BENCHMARK(BM_SettleLongestAway)
+    ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly();
 

@@ -57,10 +57,11 @@ SqliteStore::SqliteStore(std::string path) : path_(std::move(path)) {
     auto dir = std::filesystem::path(path_).parent_path();
     if (!dir.empty()) std::filesystem::create_directories(dir, ec);
     // The lock lives beside the save, never in it: a damaged save moved aside keeps the lock where
-    // the next run looks for it. It is released by the kernel however this run ends.
+    // the next run looks for it. It is released by the kernel however this run ends. A store in
+    // memory is this run's alone, and must leave no lock file behind in the working folder.
     const std::string lock = path_ + ".lock";
-    lock_fd_ = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (lock_fd_ < 0 || ::flock(lock_fd_, LOCK_EX | LOCK_NB) != 0) {
+    if (path_ != ":memory:") lock_fd_ = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (path_ != ":memory:" && (lock_fd_ < 0 || ::flock(lock_fd_, LOCK_EX | LOCK_NB) != 0)) {
         in_use_ = lock_fd_ >= 0 && errno == EWOULDBLOCK;
         if (!in_use_) log("save store: cannot lock ", lock, ": ", std::strerror(errno));
     }

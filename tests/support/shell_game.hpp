@@ -64,6 +64,14 @@ class Game {
         for (const auto& e : audio_.take_events()) out.push_back(engine::to_string(e));
         return out;
     }
+    // The run from its start: the logo makes the advert service, then the title is pressed.
+    void start_from_logo() {
+        eng_.load_scene_now(whisk::kLogoScene);
+        until([this] { return scene() == "Title"; }, 3);
+        eng_.find("TitleManager")->send("BtnStart");
+        until([] { return whisk::DateManager::LoadCheck; });
+        frames(2);
+    }
     // The title, pressed once; returns when the state is ready and the title has moved on.
     void start_from_title() {
         eng_.load_scene_now("Title");

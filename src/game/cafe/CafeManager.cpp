@@ -39,6 +39,8 @@ void CafeManager::Cafe_Open_Close() {
 void CafeManager::start() {
     if (!_menuRyouri) _menuRyouri = engine().find_component<MenuRyouri>();
     if (!_scoreManager) _scoreManager = engine().find_component<ScoreManager>();
+    // The time away is settled before the café view's first pop-up chain shows it.
+    if (CafeTimeManger* clock = _cafeTimeManger.get()) clock->load_date();
 }
 
 void CafeManager::cafe_Open() {

@@ -139,16 +139,19 @@ CafeTimeManger::CafeTimeManger() {
     expose("_neko_cafePoint", &T::_neko_cafePoint);
     expose("_money_kari", &T::_money_kari);
     expose("_cafe_kari", &T::_cafe_kari);
-    expose("_pool_money", &T::_pool_money);
-    expose("_pool_cafe", &T::_pool_cafe);
     expose("_pool_cat_lvUP", &T::_pool_cat_lvUP);
     expose("_pool_cat_lv", &T::_pool_cat_lv);
     expose("_kaihou_List", &T::_kaihou_List);
+    expose("_keika_Time", &T::_keika_Time);
+    expose("_houchi_manyu_cnt", &T::_houchi_manyu_cnt);
+    expose("_houchi_cat_narabi", &T::_houchi_cat_narabi);
+    expose("_houchi_cat_cnt", &T::_houchi_cat_cnt);
     answer("Kyaku_Bar", &T::Kyaku_Bar);
     answer("save_end", &T::save_end);
     answer("Cat_Cafe_In", &T::cat_in_op);
     answer("Cat_Cafe_Out", &T::Cat_Cafe_Out);
     answer("Syoki_Set", &T::Syoki_Set);
+    answer("load_date", &T::load_date);
 }
 
 // ---- life cycle ----
@@ -175,12 +178,6 @@ void CafeTimeManger::awake() {
     _move_Max_kyaku.assign(kKyakuTimes.begin(), kKyakuTimes.end());
     _move_Max_kyaku[4] = _tyumon_Max;
     _move_Max_cat.assign(kCatTimes.begin(), kCatTimes.end());
-    // What earlier runs pooled waits in the clock for its pop-up, so that the save, which writes
-    // the clock's pools, never drops it.
-    _pool_money = D::Pool_Money;
-    _pool_cafe = D::Pool_Point;
-    D::Pool_Money = 0;
-    D::Pool_Point = 0;
     _pool_cat_lvUP.clear();
     _pool_cat_lv.clear();
     _kaihou_List.clear();
@@ -199,14 +196,31 @@ void CafeTimeManger::start() {
 void CafeTimeManger::update() {
     // Under the ending's cover nothing more is earned or paid: all of it is in the state.
     if (!_ending) Floor_Step(engine().time().delta);
+    // A window that has lost its focus goes on running, the café with it: that is no time away
+    // for the resume to settle.
+    if (engine().in_background() && (D::Baito_Ugoki == 0 || D::Baito_Ugoki == 1))
+        D::Baito_Time = std::to_string(engine().now_ticks());
 }
 
-void CafeTimeManger::on_application_pause(bool /*paused*/) {
+void CafeTimeManger::on_application_pause(bool paused) {
+    // The time the app spent suspended is time away, settled as a start settles it, and shown
+    // at once when the café is.
+    if (!paused) {
+        load_date();
+        if (View_Up()) Syoki_Set();
+    }
     save_end();
 }
 
 void CafeTimeManger::on_application_quit() {
     save_end();
+}
+
+void CafeTimeManger::on_destroy() {
+    // The café ran up to here with the scene: a game scene built again later (after the ending
+    // story) settles only the time from now.
+    if (D::LoadCheck && (D::Baito_Ugoki == 0 || D::Baito_Ugoki == 1))
+        D::Baito_Time = std::to_string(engine().now_ticks());
 }
 
 bool CafeTimeManger::View_Up() const {
@@ -679,21 +693,15 @@ void CafeTimeManger::save_end() {
     // The totals in play stay without it: those customers pay once, when they finish.
     const int money = D::MoneyPoint;
     const int cafe = D::CafePoint;
-    const int pool_money = D::Pool_Money;
-    const int pool_point = D::Pool_Point;
     for (int s = 0; s < Seats; ++s) {
         D::CafePoint += _cafe_kari[at(s)];
         D::MoneyPoint += _money_kari[at(s)];
     }
-    D::Pool_Money += _pool_money;
-    D::Pool_Point += _pool_cafe;
     if (D::Baito_Ugoki == 0 || D::Baito_Ugoki == 1)
         D::Baito_Time = std::to_string(engine().now_ticks());
     D::DateSaveAll();
     D::MoneyPoint = money;
     D::CafePoint = cafe;
-    D::Pool_Money = pool_money;
-    D::Pool_Point = pool_point;
 }
 
 // With the café shown, the coins bring the amount to the score display as they land; away
@@ -869,13 +877,12 @@ void CafeTimeManger::Get_hyouji_end(int nam) {
 void CafeTimeManger::Ending_Start() {
     _ending = true;
     // The customers inside are lost with the scene, so what they owe is theirs no longer: it
-    // goes into the totals for good, as do the pools, and a kill during the ending loses none.
+    // goes into the totals for good, and a kill during the ending loses none (the pools are
+    // saved fields already).
     for (int s = 0; s < Seats; ++s) {
         D::CafePoint += std::exchange(_cafe_kari[at(s)], 0);
         D::MoneyPoint += std::exchange(_money_kari[at(s)], 0);
     }
-    D::Pool_Money += std::exchange(_pool_money, 0);
-    D::Pool_Point += std::exchange(_pool_cafe, 0);
     if (D::Baito_Ugoki == 0 || D::Baito_Ugoki == 1)
         D::Baito_Time = std::to_string(engine().now_ticks());
     D::Review_Ending = true;

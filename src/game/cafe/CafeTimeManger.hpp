@@ -12,7 +12,11 @@
 //
 // Timers count seconds of scaled game time. Amounts are credited by one rule (credit_cafe,
 // credit_money): into the game state's totals, or, while the player is elsewhere and the
-// part-timer works, into the pools that a pop-up will show on return.
+// part-timer works, into the pools that a pop-up will show on return. The pools are the saved
+// fields themselves (DateManager::Pool_Money, Pool_Point), so that every save holds them.
+//
+// Time away while the part-timer works (the game closed, or the app suspended) is settled when
+// the game scene starts and when the app resumes (load_date, cafe/Houchi.hpp).
 #include <array>
 #include <vector>
 
@@ -84,12 +88,19 @@ class CafeTimeManger : public engine::Component {
     std::vector<int> _neko_cafePoint = std::vector<int>(Seats, 0);  // just earned from a cat
     std::vector<int> _money_kari = std::vector<int>(Seats, 0);      // a served customer will pay
     std::vector<int> _cafe_kari = std::vector<int>(Seats, 0);       // and give after eating
-    int _pool_money = 0;  // earned while the player was elsewhere and the part-timer worked
-    int _pool_cafe = 0;
+    // Earned while the player was elsewhere and the part-timer worked, not yet shown.
+    int& _pool_money = DateManager::Pool_Money;
+    int& _pool_cafe = DateManager::Pool_Point;
     // Cats whose level-up pop-up is due, each with the level that level-up reached.
     std::vector<int> _pool_cat_lvUP;
     std::vector<int> _pool_cat_lv;
     std::vector<int> _kaihou_List;  // ingredients the last level unlocked, their pop-ups due
+    // The settlement of the time away: seconds a step, the food and drink cycle, the cat slots
+    // in the order they play and the place in it.
+    float _keika_Time = 30;
+    int _houchi_manyu_cnt = 0;
+    std::vector<int> _houchi_cat_narabi{0, 1, 2, 3};
+    int _houchi_cat_cnt = 0;
 
     engine::Ref<CafeManager> _cafeManager;
     engine::Ref<MenuRyouri> _menuRyouri;
@@ -151,6 +162,14 @@ class CafeTimeManger : public engine::Component {
     int Cat_Cafe_In(int cat);
     void Cat_Cafe_Out(int cat);
 
+    // ---- the time away (cafe/Houchi.cpp) ----
+    // Settles what the part-timer sold while the player was away into the pools.
+    void load_date();
+    // One step's sales from stock into the pools; false when nothing could be sold.
+    bool houchi_manyu();
+    // One cat's play into the café-point pool; false once no cat is left on the floor.
+    bool houchi_cat();
+
     // Every seat waiting for its order gets at least half the waiting time again.
     void Kyaku_Bar();
     // The save at a pause, a resume and the quit.
@@ -190,6 +209,7 @@ class CafeTimeManger : public engine::Component {
     void update() override;
     void on_application_pause(bool paused) override;
     void on_application_quit() override;
+    void on_destroy() override;
 
   private:
     void get_end();

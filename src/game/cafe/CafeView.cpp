@@ -16,6 +16,7 @@
 #include "game/cafe/InteriaManager.hpp"
 #include "game/cafe/Kyaku.hpp"
 #include "game/cafe/MenuTyumon.hpp"
+#include "game/cafe/Suzune.hpp"
 #include "game/guide/HelpTarget.hpp"
 #include "game/ui/Bounce.hpp"
 #include "game/ui/Layers.hpp"
@@ -136,6 +137,7 @@ std::shared_ptr<GameObject> floor_template() {
     plane.transform().local_scale = {Floor_Scale, Floor_Scale};
     put._kyakuGloop = plane.create_child("KyakuGloop").ref();
     put._catGloop = plane.create_child("CatGloop").ref();
+    Suzune_Put(plane);
     put._target.assign(Waypoints().begin(), Waypoints().end());
     for (int k = 0; k < Kyaku_Kinds; ++k) put._kyakuPre.push_back("Kyaku_" + std::to_string(k));
     for (int c = 0; c < Neko_Kinds; ++c) put._catPre.push_back("Neko_" + std::to_string(c));

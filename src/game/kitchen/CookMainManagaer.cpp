@@ -9,6 +9,7 @@
 #include "engine/ui/canvas.hpp"
 #include "game/catalogue/Language1.hpp"
 #include "game/guide/HelpTarget.hpp"
+#include "game/kitchen/BtnCookKoukoku.hpp"
 #include "game/kitchen/BtnKiguManager.hpp"
 #include "game/kitchen/Conpleet.hpp"
 #include "game/kitchen/CookManager.hpp"
@@ -265,6 +266,9 @@ std::shared_ptr<GameObject> build() {
         anchor.transform().local_position = {c.x + 84, c.y + 6, 0};
         cook.ryoXY[static_cast<size_t>(i)] = &anchor;
     }
+
+    // The advert button flies over the counters, under the recipe list.
+    BtnCookKoukoku_Put(*root, cook);
 
     BtnKiguManager& tabs = TyouriCanvas_Put(*root);
     tabs._cookingTime = &cook;

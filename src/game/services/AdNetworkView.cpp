@@ -74,6 +74,60 @@ ui::Text& Ad_Mark(GameObject& parent, engine::Vec2 at) {
     return text;
 }
 
+// The full-screen card: the product's ground over the whole screen, taking every touch. It is
+// built the first time an advert fills the screen: its panel and soft shadow are drawn from
+// their outlines, which a launch has no time for.
+void Ad_Card_Put(GameObject& root, AdNetworkView& view) {
+    GameObject& card = layout::Stretched(root, "Ad_Card");
+    view._card_back = &card.add<ui::Image>();
+    ui::create(card, "Shadow", {640 + 48, 940 + 48}, {0, -48})
+        .add<ui::Image>(ShadowSprite(640, 940, 36, 24))
+        .raycast_target = false;
+    GameObject& panel = ui::create(card, "Panel", {640, 940}, {0, -40});
+    layout::Look(panel, PanelSprite({.width = 640, .height = 940, .line_width = 5, .radius = 36}));
+    GameObject& art = ui::create(panel, "Picture", {420, 420}, {0, kArtY});
+    view._card_picture = &layout::Look(art, MySpriteSheetManager::Picture("Ads", "Ad_Product_0"));
+    view._art = art.ref();
+    auto& card_name = layout::Label(ui::create(panel, "Name", {580, 70}, {0, -110}), "", 50,
+                                    palette::Cocoa, true);
+    card_name.best_fit = true;
+    card_name.min_size = 28;
+    view._card_name = &card_name;
+    auto& card_line =
+        layout::Label(ui::create(panel, "Line", {560, 120}, {0, -210}), "", 32, palette::Cocoa);
+    card_line.best_fit = true;
+    card_line.min_size = 20;
+    view._card_line = &card_line;
+    GameObject& track = ui::create(panel, "Progress", {520, 22}, {0, -380});
+    layout::Look(track, PanelSprite({.width = 520,
+                                     .height = 22,
+                                     .fill = palette::CreamDeep,
+                                     .line_width = 2.5f,
+                                     .radius = 11}));
+    auto& bar =
+        layout::Look(ui::create(track, "Bar", {512, 14}), PanelSprite({.width = 512,
+                                                                       .height = 14,
+                                                                       .fill = palette::CreamLight,
+                                                                       .line_width = 0,
+                                                                       .radius = 7}));
+    bar.fill = ui::Image::Fill::Horizontal;
+    view._progress = &bar;
+
+    // Along the top: the advert's mark, its countdown and the close mark.
+    view._card_tag = &Ad_Mark(card, {-262, 560});
+    auto& count = layout::Label(ui::create(card, "Count", {380, 56}, {-8, 560}), "", 30,
+                                palette::Cocoa, true);
+    count.best_fit = true;
+    count.min_size = 18;
+    view._card_count = &count;
+    GameObject& close = ui::create(card, "Ad_Card_Close", {84, 84}, {296, 560});
+    close.add<ui::Image>(PanelSprite({.width = 84, .height = 84, .line_width = 4, .radius = 42}));
+    close.add<ui::Button>().bind(root, "Btn_Close");
+    layout::Label(ui::create(close, "Mark", {84, 84}, {0, 3}), "×", 50, palette::Cocoa, true);
+    view._close = close.ref();
+    view._card = card.ref();
+}
+
 }  // namespace
 
 engine::AdNetworkSettings Ad_Network_Settings(uint32_t seed) {
@@ -135,6 +189,10 @@ void AdNetworkView::show_card() {
     if (!screen) {
         bob_ = 0;
         return;
+    }
+    if (!_card) {
+        Ad_Card_Put(object(), *this);
+        _card.set_active(true);
     }
     // The back key closes what the close mark would, never the game under it.
     if (engine().input().pressed_this_frame(engine::Key::Back)) ads.close_full_screen();
@@ -209,57 +267,6 @@ void AdNetworkView_Put(engine::Engine& eng, const BuildContext& /*ctx*/) {
     view._banner_tag = &Ad_Mark(strip, {size.width / 2 - 82, 22});
     view._banner = strip.ref();
     strip.set_active(false);
-
-    // The full-screen card: the product's ground over the whole screen, taking every touch.
-    GameObject& card = layout::Stretched(root, "Ad_Card");
-    view._card_back = &card.add<ui::Image>();
-    ui::create(card, "Shadow", {640 + 48, 940 + 48}, {0, -48})
-        .add<ui::Image>(ShadowSprite(640, 940, 36, 24))
-        .raycast_target = false;
-    GameObject& panel = ui::create(card, "Panel", {640, 940}, {0, -40});
-    layout::Look(panel, PanelSprite({.width = 640, .height = 940, .line_width = 5, .radius = 36}));
-    GameObject& art = ui::create(panel, "Picture", {420, 420}, {0, kArtY});
-    view._card_picture = &layout::Look(art, MySpriteSheetManager::Picture("Ads", "Ad_Product_0"));
-    view._art = art.ref();
-    auto& card_name = layout::Label(ui::create(panel, "Name", {580, 70}, {0, -110}), "", 50,
-                                    palette::Cocoa, true);
-    card_name.best_fit = true;
-    card_name.min_size = 28;
-    view._card_name = &card_name;
-    auto& card_line =
-        layout::Label(ui::create(panel, "Line", {560, 120}, {0, -210}), "", 32, palette::Cocoa);
-    card_line.best_fit = true;
-    card_line.min_size = 20;
-    view._card_line = &card_line;
-    GameObject& track = ui::create(panel, "Progress", {520, 22}, {0, -380});
-    layout::Look(track, PanelSprite({.width = 520,
-                                     .height = 22,
-                                     .fill = palette::CreamDeep,
-                                     .line_width = 2.5f,
-                                     .radius = 11}));
-    auto& bar =
-        layout::Look(ui::create(track, "Bar", {512, 14}), PanelSprite({.width = 512,
-                                                                       .height = 14,
-                                                                       .fill = palette::CreamLight,
-                                                                       .line_width = 0,
-                                                                       .radius = 7}));
-    bar.fill = ui::Image::Fill::Horizontal;
-    view._progress = &bar;
-
-    // Along the top: the advert's mark, its countdown and the close mark.
-    view._card_tag = &Ad_Mark(card, {-262, 560});
-    auto& count = layout::Label(ui::create(card, "Count", {380, 56}, {-8, 560}), "", 30,
-                                palette::Cocoa, true);
-    count.best_fit = true;
-    count.min_size = 18;
-    view._card_count = &count;
-    GameObject& close = ui::create(card, "Ad_Card_Close", {84, 84}, {296, 560});
-    close.add<ui::Image>(PanelSprite({.width = 84, .height = 84, .line_width = 4, .radius = 42}));
-    close.add<ui::Button>().bind(root, "Btn_Close");
-    layout::Label(ui::create(close, "Mark", {84, 84}, {0, 3}), "×", 50, palette::Cocoa, true);
-    view._close = close.ref();
-    view._card = card.ref();
-    card.set_active(false);
 }
 
 }  // namespace whisk

@@ -59,9 +59,9 @@ class AdNetworkView : public SingletonBehaviour<AdNetworkView> {
 // AdFailPercent, AdClosePercent, AdRewardedSeconds), taking turns with the products shown here.
 engine::AdNetworkSettings Ad_Network_Settings(uint32_t seed);
 
-// Builds the view, kept for the run: the top-level canvas "AdNetwork" (layer::Advert) with the
-// card "Ad_Card" and its close mark "Ad_Card_Close", and the canvas "AdBanner" (layer::Banner)
-// with the strip "Ad_Banner".
+// Builds the view, kept for the run: the top-level canvas "AdNetwork" (layer::Advert), where the
+// card "Ad_Card" with its close mark "Ad_Card_Close" is built the first time an advert fills the
+// screen, and the canvas "AdBanner" (layer::Banner) with the strip "Ad_Banner".
 void AdNetworkView_Put(engine::Engine& eng, const BuildContext& ctx);
 
 }  // namespace whisk

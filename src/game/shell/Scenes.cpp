@@ -7,9 +7,13 @@
 #include "engine/gfx/camera.hpp"
 #include "game/cafe/CafeManager.hpp"
 #include "game/cafe/CafeTimeManger.hpp"
+#include "game/cafe/KoukokuBaitoMangaer.hpp"
 #include "game/cafe/ScoreManager.hpp"
 #include "game/cats/CatRoomManager.hpp"
 #include "game/cats/MapTimeMangaer.hpp"
+#if WHISK_DEBUG_MENU
+#include "game/debug/DebugManager.hpp"
+#endif
 #include "game/guide/CharManager.hpp"
 #include "game/guide/HelpChkMangaer.hpp"
 #include "game/guide/HelpMangaer.hpp"
@@ -115,6 +119,14 @@ void Help_Wire(engine::Engine& eng, const BuildContext& /*ctx*/) {
     }
 }
 
+// The developer's debug menu over the game screen: debug builds only (WHISK_DEBUG_MENU).
+void Debug_Menu_Put([[maybe_unused]] engine::Engine& eng,
+                    [[maybe_unused]] const BuildContext& ctx) {
+#if WHISK_DEBUG_MENU
+    Debug_Put(eng, ctx);
+#endif
+}
+
 }  // namespace
 
 void register_scenes(engine::Engine& eng, engine::Audio& audio, const engine::ClipBank& clips) {
@@ -134,6 +146,7 @@ void register_scenes(engine::Engine& eng, engine::Audio& audio, const engine::Cl
     scene("Game", {
                       Camera_Put,
                       Cafe_Put,
+                      Baito_Put,
                       Score_Put,
                       MenuRyouri_Put,
                       MapTime_Put,
@@ -148,6 +161,7 @@ void register_scenes(engine::Engine& eng, engine::Audio& audio, const engine::Cl
                       Help_Put,
                       Screens_Wire,
                       Help_Wire,
+                      Debug_Menu_Put,
                   });
     scene("Loding2", {Loding2_Put});
 

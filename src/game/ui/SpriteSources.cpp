@@ -345,6 +345,8 @@ std::vector<SpriteSource> build_table() {
     add("Kaihatu_Arrow_R", "Kitchen", 64, 64, {svg("kitchen/arrow.svg", show({"right"}))});
     add("Kaihatu_Arrow_L", "Kitchen", 64, 64, {svg("kitchen/arrow.svg", show({"left"}))});
     add("Kaihatu_Ribbon", "Kitchen", 280, 64, {svg("kitchen/ribbon.svg")});
+    // The advert button that finishes every dish cooking.
+    add("Cook_Koukoku", "Kitchen", 112, 112, {svg("kitchen/speedup.svg")});
 
     // The café interior, design 0 of each part.
     add("wall-01_0", "Wall-01", 720, 520, {svg("interior/wall.svg")}, 0.5f, 1.f);
@@ -437,6 +439,17 @@ std::vector<SpriteSource> build_table() {
                 1.f);
         }
     }
+    // The assistant as the part-timer on the floor: standing, the two steps of her walk, serving;
+    // a sheet of her own packs tighter than the customers' with her.
+    const std::array<std::pair<const char*, std::string>, 4> suzune = {{
+        {"Suzune_Stand", show({"stand"})},
+        {"Suzune_Walk0", show({"walk0"})},
+        {"Suzune_Walk1", show({"walk1"})},
+        {"Suzune_Serve", show({"serve", "tray"}) + "#arm-near{display:none}"},
+    }};
+    for (const auto& [name, style] : suzune) {
+        add(name, "Suzune", 120, 256, {svg("people/suzune.svg", style)}, 0.5f, 1.f);
+    }
 
     // Portraits, numbered as the dialogue box numbers them: the bust with its mouth closed
     // (Kuti0), and the mouth alone, open (Kuti1) and closed (Kuti2), cut from the same drawing
@@ -525,6 +538,13 @@ std::vector<SpriteSource> build_table() {
     add("Coin_Cafe", "UI", 56, 56,
         {svg("ui/coin.svg",
              ".coin{fill:#f4a7b9}.coind{fill:#d9849a}" + show({"paw"}) + "#yen{display:none}")});
+    // The part-timer's badge by her state: 0 resting, 1 working, 2 ready to be hired.
+    add("Baito_Badge_0", "UI", 104, 104,
+        {svg("ui/baito_badge.svg",
+             show({"rest", "eyes-closed"}) + "#eyes-open{display:none}.ring{fill:#a8d8c0}")});
+    add("Baito_Badge_1", "UI", 104, 104,
+        {svg("ui/baito_badge.svg", show({"work"}) + ".ring{fill:#f4b6c2}")});
+    add("Baito_Badge_2", "UI", 104, 104, {svg("ui/baito_badge.svg", show({"ready"}))});
     add("Mark_Yorokobi", "UI", 56, 56, {icon({"joy"})});
     add("Mark_Ikari", "UI", 56, 56, {icon({"anger"})});
     add("Hukidashi_Tyumon", "UI", 160, 200, {svg("ui/bubble_order.svg")}, 0.5f, 1.f);

@@ -338,3 +338,19 @@ TEST(Store, ASaveHeldByAnotherProcessIsInUseAndLeftAlone) {
 }
 
 }  // namespace
+
+TEST(Store, AStoreInMemoryLeavesNoLockFileAndIsNeverInUse) {
+    TempDir dir;
+    const fs::path before = fs::current_path();
+    fs::current_path(dir.path());
+    {
+        engine::SqliteStore first(":memory:");
+        engine::SqliteStore second(":memory:");
+        EXPECT_FALSE(first.in_use());
+        EXPECT_FALSE(second.in_use());
+        second.set_int("cafeLevel", 3);
+        EXPECT_TRUE(second.flush());
+    }
+    EXPECT_TRUE(fs::is_empty(fs::current_path()));
+    fs::current_path(before);
+}

@@ -68,6 +68,19 @@ TEST(Bindings, EveryOperationBoundByNameIsAnsweredInEverySceneAndTemplate) {
     EXPECT_GE(eng.scene_names().size(), 6u);
 }
 
+// A debug build checks the debug menu's buttons with the rest; a release build has no menu.
+TEST(Bindings, TheGameScreenHasTheDebugMenuInDebugBuildsOnly) {
+    shell_test::Game game;
+    game.start_from_title();
+    game.eng().load_scene_now("Game");
+    game.frames(1);
+#if WHISK_DEBUG_MENU
+    EXPECT_TRUE(game.eng().find("Btn_Debug"));
+#else
+    EXPECT_FALSE(game.eng().find("Btn_Debug"));
+#endif
+}
+
 // The check itself finds a misspelt operation.
 TEST(Bindings, AMisspeltOperationIsFound) {
     shell_test::Game game;

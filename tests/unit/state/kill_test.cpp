@@ -49,8 +49,8 @@ int loaded_generation() {
     bool same = true;
     for (const auto& f : DateManager::Saved_Fields()) {
         if (f.name == "Ver_save") continue;  // always loads as the current version
-        // The café clock saves these from its own state: its pools and the part-timer's moment.
-        if (f.name == "Pool_Money" || f.name == "Pool_Point" || f.name == "Baito_Time") continue;
+        // The café clock's save stamps the part-timer's moment.
+        if (f.name == "Baito_Time") continue;
         std::visit(
             [&](auto* p) {
                 using T = std::remove_pointer_t<decltype(p)>;
@@ -84,9 +84,10 @@ int loaded_generation() {
     eng.find("TitleManager")->send("BtnStart");
     while (!DateManager::LoadCheck) eng.step(1.f / 60);
     eng.load_scene_now("Game");
+    // Pauses only: a resume first settles the time away, which changes what it then saves.
     for (int gen = 1;; ++gen) {
         set_generation(gen);
-        eng.notify_pause(gen % 2 == 0);
+        eng.notify_pause(true);
         eng.step(1.f / 60);
         if (gen == 2) ready();
     }

@@ -35,7 +35,9 @@ inline constexpr int All_Kigu = 15;     // every piece of equipment was put on s
 inline constexpr int All_Zairyou = 16;  // every ingredient and recipe book was unlocked
 inline constexpr int Kigu_LevelUp = 17;
 inline constexpr int Desk_Four = 18;  // four serving tables were explained
+inline constexpr int Baito = 19;      // the part-timer was explained (its panel's first press)
 inline constexpr int All_Menu = 20;   // every menu button was unlocked
+inline constexpr int Sunadokei = 21;  // the dish board's hourglass was explained
 
 // Whether flag n of MyHelp is still 0 (a flag outside the array counts as done).
 bool Due(int n);

@@ -29,6 +29,7 @@ struct HelpScreens {
     std::function<void()> menu_refresh;  // the tabs show what Menu_Btn unlocks
     std::function<void()> pop_up_still;  // the café's order waits no longer wait for a pop-up
     std::function<void()> first_dish;    // slot 0 of the kitchen finishes at once
+    std::function<void(int)> seat_cat;   // the café floor seats the cat on its first free seat
 };
 
 class HelpChkMangaer : public engine::Component {

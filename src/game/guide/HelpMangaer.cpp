@@ -222,9 +222,11 @@ void HelpMangaer::Btn_Put() {
         case 8:
             if (HelpChkMangaer* d = _helpChkMangaer.get(); d && d->_gamen.first_dish)
                 d->_gamen.first_dish();
-            put(D::N_Seki, 0, kFirstCat);
             put(D::Neko_Level, kFirstCat, 1);
             put(D::Neko_Tai_Cnt, kFirstCat, DateLoad::Neko_Hajime_Tai);
+            // Seated by the floor itself, so that it walks in and plays as any seated cat.
+            if (HelpChkMangaer* d = _helpChkMangaer.get(); d && d->_gamen.seat_cat)
+                d->_gamen.seat_cat(kFirstCat);
             HelpRule::Done(HelpRule::First_Cook);
             serifu(19, 9);
             break;

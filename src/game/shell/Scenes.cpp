@@ -106,6 +106,10 @@ void Help_Wire(engine::Engine& eng, const BuildContext& /*ctx*/) {
     gamen.menu_out = [menu] { return menu && menu->Get_cafe_menu_open(); };
     gamen.closed_sign_due = [] { return CafeTimeManger::Cafe_closed_btn; };
     gamen.pop_up_still = [] { CafeTimeManger::Get_Move_Chk = false; };
+    engine::Ref<CafeTimeManger> floor = eng.find_component<CafeTimeManger>();
+    gamen.seat_cat = [floor](int cat) {
+        if (CafeTimeManger* f = floor.get()) f->Cat_Cafe_In(cat);
+    };
     gamen.first_dish = [cook] {
         engine::GameObject* screen = cook ? cook->_cookMain.get() : nullptr;
         if (CookingTime* slots = screen ? screen->get<CookingTime>() : nullptr)

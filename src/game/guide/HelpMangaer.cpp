@@ -78,19 +78,19 @@ void HelpMangaer::overlay(bool on) {
         _targetMask = -1;
         _yubi1.set_active(false);
         _yubi2.set_active(false);
-        pressed_ = nullptr;
+        pressed_ = false;
     }
 }
 
 void HelpMangaer::mask_hide() {
     _targetMask = -1;
-    pressed_ = nullptr;
+    pressed_ = false;
 }
 
 void HelpMangaer::btn_zahyo(int nam) {
     _targetMask = nam;
     _yubiHide = false;
-    pressed_ = nullptr;
+    pressed_ = false;
     // A board the last conversation kept up would lie over the controls along the bottom.
     if (CharManager* box = _charManager.get()) box->Bood_Release();
 }
@@ -363,7 +363,7 @@ void HelpMangaer::update() {
     const engine::Input& in = engine().input();
     HelpTarget* t = target();
     if (!t || t->_advance == HelpTarget::Itself) {
-        pressed_ = nullptr;
+        pressed_ = false;
         return;
     }
     // Looked at before this frame's presses reach the controls, which may hide or move them.
@@ -372,14 +372,14 @@ void HelpMangaer::update() {
         const engine::Rect hole = _toumeiMask ? _toumeiMask->current_hole() : engine::Rect{};
         ui::Graphic* hit = ui::EventSystem::of(engine()).raycast(p);
         const bool on = hole.contains(p) && hit && is_or_inside(hit->object(), t->object());
-        pressed_ = on ? t : nullptr;
+        pressed_ = on;
         press_hole_ = hole;
         press_at_ = p;
         press_mask_ = _targetMask;
     } else if (pressed_ && (in.pointer_position() - press_at_).length() >=
                                ui::EventSystem::of(engine()).drag_threshold) {
         // A drag, not a press.
-        pressed_ = nullptr;
+        pressed_ = false;
     }
 }
 
@@ -388,10 +388,10 @@ void HelpMangaer::late_update() {
     if (in.pointer_released_this_frame() && pressed_ && _targetMask == press_mask_ &&
         press_hole_.contains(in.pointer_position())) {
         // The control has had its press in this frame's events: now the tutorial goes on.
-        pressed_ = nullptr;
+        pressed_ = false;
         Btn_Put();
     } else if (in.pointer_released_this_frame()) {
-        pressed_ = nullptr;
+        pressed_ = false;
     }
     follow(target());
 }

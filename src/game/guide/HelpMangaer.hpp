@@ -72,8 +72,10 @@ class HelpMangaer : public engine::Component {
     HelpTarget* target() const;
     void follow(HelpTarget* t);
 
-    engine::Ref<HelpTarget> pressed_;  // a press began on the target through the hole
-    engine::Rect press_hole_;          // the hole where that press began
+    // A press began on the target through the hole. Not a reference to the target: the press
+    // may take the target away (a button that closes its screen) before the tutorial goes on.
+    bool pressed_ = false;
+    engine::Rect press_hole_;  // the hole where that press began
     engine::Vec2 press_at_;
     int press_mask_ = -1;  // the mask it began in
     double yubi2_start_ = 0;

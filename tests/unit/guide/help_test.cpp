@@ -12,6 +12,7 @@
 #include "game/guide/HelpChkMangaer.hpp"
 #include "game/guide/HelpMangaer.hpp"
 #include "game/guide/HelpRules.hpp"
+#include "game/kitchen/CookManager.hpp"
 #include "game/screens/MenuManager.hpp"
 #include "game/state/DateManager.hpp"
 #include "game/town/ShopRules.hpp"
@@ -269,6 +270,22 @@ TEST_F(Tutorial, AStepWhoseControlIsNotOnTheScreenBlocksNothingAndWaits) {
     EXPECT_EQ(dialogues(), std::vector<std::string>{"85"});
     EXPECT_EQ(pointer()._ugoki, 3);
     EXPECT_EQ(pointer()._targetMask, 5);
+}
+
+TEST_F(Tutorial, APressThatClosesItsOwnScreenStillLetsTheTutorialGoOn) {
+    D::MyHelp.assign(30, 1);
+    open();
+    eng().find_component<whisk::CookManager>()->Main_Open();
+    game.frames(2);
+    // The cooking screen's development button, which replaces the screen it stands on.
+    pointer().Help_Start(11);
+    game.frames(2);
+    ASSERT_EQ(pointed(), "BtnKaihatu");
+    finger.tap(*pointer().Finger_Target());
+    game.frames(2);
+    EXPECT_EQ(dialogues(), std::vector<std::string>{"26"});
+    EXPECT_EQ(director()._ugoki, 14);
+    EXPECT_FALSE(pointer().Overlay_Active());
 }
 
 }  // namespace

@@ -28,7 +28,10 @@ bool HelpChkMangaer::Help_Active() const {
 }
 
 void HelpChkMangaer::Syoki_Set(int nam) {
-    if (Help_Active()) return;
+    // While a conversation shows, what the check found could not be said, and some rows mark
+    // their guidance done as they find it: the check waits for the screen's next opening.
+    const CharManager* box = _charManager.get();
+    if (Help_Active() || (box && box->_serihu_Put)) return;
     HelpCheck found;
     switch (nam) {
         case Cafe:

@@ -49,7 +49,7 @@ class HelpChkMangaer : public engine::Component {
 
     HelpChkMangaer();
 
-    // The check of screen nam, unless the overlay shows.
+    // The check of screen nam, unless the overlay or a conversation shows.
     void Syoki_Set(int nam);
     // The check of the screen that is up: the café, else the kitchen, else the cat room, else
     // the map.

@@ -288,4 +288,23 @@ TEST_F(Tutorial, APressThatClosesItsOwnScreenStillLetsTheTutorialGoOn) {
     EXPECT_FALSE(pointer().Overlay_Active());
 }
 
+TEST_F(Tutorial, ACheckWhileAConversationShowsWaitsAndLosesNoGuidance) {
+    D::MyHelp.assign(30, 1);
+    open();
+    // Four serving tables, bought while the assistant speaks of something else.
+    D::MyHelp[HelpRule::Desk_Four] = 0;
+    D::Desk_Food_Max = 2;
+    D::Desk_Drink_Max = 2;
+    ASSERT_TRUE(box().Syoki_Set(85, box().object(), false));
+    CharManager::Take_Requests();
+    director().Syoki_Set(HelpChkMangaer::Cafe);
+    EXPECT_TRUE(dialogues().empty());
+    EXPECT_EQ(D::MyHelp[HelpRule::Desk_Four], 0);
+
+    read_through();
+    director().Syoki_Set(HelpChkMangaer::Cafe);
+    EXPECT_EQ(dialogues(), std::vector<std::string>{"89"});
+    EXPECT_EQ(D::MyHelp[HelpRule::Desk_Four], 1);
+}
+
 }  // namespace

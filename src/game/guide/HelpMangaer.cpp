@@ -346,9 +346,15 @@ void HelpMangaer::next_36_yubi() {
     if (_targetMask == 26 && _ugoki == 38) _yubiHide = false;
 }
 
-HelpTarget* HelpMangaer::target() const {
+HelpTarget* HelpMangaer::target(bool* menu_first) const {
+    if (menu_first) *menu_first = false;
     if (!Overlay_Active() || _targetMask < 0) return nullptr;
     HelpTarget* t = HelpTarget::Find(engine(), _targetMask);
+    if (!t && _targetMask >= Target_Tab_First && _targetMask <= Target_Tab_Last) {
+        // A tab the closed menu hides: the menu button first, which puts the tabs out.
+        t = HelpTarget::Find(engine(), Target_Menu);
+        if (t && menu_first) *menu_first = true;
+    }
     if (!t || !t->object().get<ui::RectTransform>()) return nullptr;
     return t;
 }
@@ -361,7 +367,8 @@ engine::GameObject* HelpMangaer::Finger_Target() const {
 
 void HelpMangaer::update() {
     const engine::Input& in = engine().input();
-    HelpTarget* t = target();
+    bool menu_first = false;
+    HelpTarget* t = target(&menu_first);
     if (!t || t->_advance == HelpTarget::Itself) {
         pressed_ = false;
         return;
@@ -376,6 +383,7 @@ void HelpMangaer::update() {
         press_hole_ = hole;
         press_at_ = p;
         press_mask_ = _targetMask;
+        press_menu_first_ = menu_first;
     } else if (pressed_ && (in.pointer_position() - press_at_).length() >=
                                ui::EventSystem::of(engine()).drag_threshold) {
         // A drag, not a press.
@@ -387,9 +395,10 @@ void HelpMangaer::late_update() {
     const engine::Input& in = engine().input();
     if (in.pointer_released_this_frame() && pressed_ && _targetMask == press_mask_ &&
         press_hole_.contains(in.pointer_position())) {
-        // The control has had its press in this frame's events: now the tutorial goes on.
+        // The control has had its press in this frame's events: now the tutorial goes on, unless
+        // that was the menu button standing in for the step's tab.
         pressed_ = false;
-        Btn_Put();
+        if (!press_menu_first_) Btn_Put();
     } else if (in.pointer_released_this_frame()) {
         pressed_ = false;
     }

@@ -33,6 +33,10 @@ class HelpMangaer : public engine::Component {
     static constexpr float Yubi2_Time = 2;  // seconds the second finger shows (step 6)
     static constexpr float Yubi_Again = 2;  // seconds before step 36's finger shows again
     static constexpr float Margin = 10;     // the hole is this much larger than its control
+    // The menu button and the tabs it puts out (the kitchen, the cat room, the map).
+    static constexpr int Target_Menu = 0;
+    static constexpr int Target_Tab_First = 1;
+    static constexpr int Target_Tab_Last = 3;
 
     engine::ObjectRef _helpManger;   // the overlay
     engine::ObjectRef _menuManager;  // the screen switcher, told to refresh its tabs by name
@@ -69,7 +73,9 @@ class HelpMangaer : public engine::Component {
     void panel(int alt, int ugoki);
     void menu_btn(int i);
     void serifu(int nam, int ugoki, bool bood = false);
-    HelpTarget* target() const;
+    // The step's control; for a tab that the closed menu hides, the menu button, and then
+    // menu_first is set.
+    HelpTarget* target(bool* menu_first = nullptr) const;
     void follow(HelpTarget* t);
 
     // A press began on the target through the hole. Not a reference to the target: the press
@@ -77,7 +83,8 @@ class HelpMangaer : public engine::Component {
     bool pressed_ = false;
     engine::Rect press_hole_;  // the hole where that press began
     engine::Vec2 press_at_;
-    int press_mask_ = -1;  // the mask it began in
+    int press_mask_ = -1;            // the mask it began in
+    bool press_menu_first_ = false;  // it began on the menu button standing in for a tab
     double yubi2_start_ = 0;
 };
 

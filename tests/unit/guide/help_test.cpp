@@ -307,4 +307,23 @@ TEST_F(Tutorial, ACheckWhileAConversationShowsWaitsAndLosesNoGuidance) {
     EXPECT_EQ(D::MyHelp[HelpRule::Desk_Four], 1);
 }
 
+TEST_F(Tutorial, ATabHiddenInTheClosedMenuIsReachedThroughTheMenuButton) {
+    D::MyHelp.assign(30, 1);
+    open();
+    ASSERT_FALSE(eng().find_component<whisk::MenuManager>()->Get_cafe_menu_open());
+    // The cat room's tab, which the menu button puts out.
+    pointer().Help_Start(27);
+    game.frames(2);
+    EXPECT_EQ(D::Menu_Btn[3], 1);
+    EXPECT_EQ(pointed(), "Btn_Menu_Cafe");
+    finger.tap(*pointer().Finger_Target());
+    game.seconds(0.5f);
+    EXPECT_TRUE(dialogues().empty());
+    EXPECT_EQ(pointer()._ugoki, 29);
+    EXPECT_EQ(pointed(), "Btn_Menu4");
+    finger.tap(*pointer().Finger_Target());
+    game.seconds(0.5f);
+    EXPECT_EQ(dialogues(), std::vector<std::string>{"66"});
+}
+
 }  // namespace

@@ -49,6 +49,9 @@ constexpr Vec2 kYubi{112, 112};
 constexpr Vec2 kTip{-30, 38};
 constexpr float kBob = 9;
 constexpr float kBobSeconds = 0.9f;
+// Controls whose middle is lower than this, in canvas pixels from the bottom, are pointed at
+// from above.
+constexpr float kPointDownBelow = 320;
 // The second finger slides a dish this far up, towards the seats, and back, in a second.
 constexpr float kYubi2Rise = 300;
 
@@ -427,8 +430,12 @@ void HelpMangaer::follow(HelpTarget* t) {
             const float phase = static_cast<float>(std::fmod(engine().time().time, kBobSeconds));
             const float bob =
                 kBob * 0.5f * (1 - std::cos(2 * std::numbers::pi_v<float> * phase / kBobSeconds));
-            const Vec2 tip = centre(rect->world_bounds()) + Vec2{8, -8} + Vec2{bob, -bob};
-            yubi->transform().set_position({tip.x - kTip.x, tip.y - kTip.y, 0});
+            // Along the bottom the hand would lie over the advert banner: it points down there.
+            const Vec2 at = centre(rect->world_bounds());
+            const float up = at.y < kPointDownBelow ? -1.f : 1.f;
+            yubi->transform().local_scale = {1, up};
+            const Vec2 tip = at + Vec2{8 + bob, up * (-8 - bob)};
+            yubi->transform().set_position({tip.x - kTip.x, tip.y - up * kTip.y, 0});
         }
     }
     if (GameObject* yubi2 = _yubi2.get(); yubi2 && yubi2->active_self()) {

@@ -26,7 +26,6 @@ struct HelpScreens {
     std::function<bool()> menu_out;         // the menu panel with the tabs is out
     std::function<bool()> closed_sign_due;  // the café emptied while closed: the sign waits
     // What the tutorial has the screens do; an unset action does nothing.
-    std::function<void()> menu_refresh;  // the tabs show what Menu_Btn unlocks
     std::function<void()> pop_up_still;  // the café's order waits no longer wait for a pop-up
     std::function<void()> first_dish;    // slot 0 of the kitchen finishes at once
     std::function<void(int)> seat_cat;   // the café floor seats the cat on its first free seat

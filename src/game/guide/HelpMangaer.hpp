@@ -26,8 +26,7 @@ class HelpTarget;
 
 class HelpMangaer : public engine::Component {
   public:
-    static constexpr int Step_Cnt = 39;    // pointing steps 0-38
-    static constexpr int Target_Cnt = 30;  // targets 0-29 of the steps
+    static constexpr int Step_Cnt = 39;  // pointing steps 0-38
     // The second finger's start: the first dish on the serving tables.
     static constexpr int Yubi2_Target = 30;
     static constexpr float Yubi2_Time = 2;  // seconds the second finger shows (step 6)

@@ -1,5 +1,6 @@
 #include "game/guide/HelpMangaer.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -416,6 +417,14 @@ void HelpMangaer::follow(HelpTarget* t) {
     _toumei.set_active(!masked);
     ui::HoleMask* mask = _toumeiMask.get();
     if (mask) mask->object().set_active(masked && t);
+    if (auto* canvas = object().get<ui::Canvas>()) {
+        // A control on a canvas over the overlay's (a dialog's button) is masked from just above
+        // its own canvas, so that the rest of its dialog takes no presses either.
+        const ui::Canvas* own = t ? t->object().get_in_parent<ui::Canvas>() : nullptr;
+        canvas->sort_order = own && own->sort_order >= layer::Tutorial
+                                 ? std::min(own->sort_order + 1, layer::Tutorial_Finger - 1)
+                                 : layer::Tutorial;
+    }
     GameObject* yubi = _yubi1.get();
     if (!t) {
         if (yubi) yubi->set_active(false);

@@ -12,10 +12,12 @@
 #include "game/guide/HelpChkMangaer.hpp"
 #include "game/guide/HelpMangaer.hpp"
 #include "game/guide/HelpRules.hpp"
+#include "game/guide/HelpTarget.hpp"
 #include "game/kitchen/CookManager.hpp"
 #include "game/screens/MenuManager.hpp"
 #include "game/state/DateManager.hpp"
 #include "game/town/ShopRules.hpp"
+#include "game/ui/AlertView.hpp"
 #include "support/finger.hpp"
 #include "support/shell_game.hpp"
 
@@ -324,6 +326,36 @@ TEST_F(Tutorial, ATabHiddenInTheClosedMenuIsReachedThroughTheMenuButton) {
     finger.tap(*pointer().Finger_Target());
     game.seconds(0.5f);
     EXPECT_EQ(dialogues(), std::vector<std::string>{"66"});
+}
+
+TEST_F(Tutorial, ADialogsButtonIsTheOnlyPartOfItsDialogThatTakesPresses) {
+    D::MyHelp.assign(30, 1);
+    open();
+    bool yes = false, no = false;
+    whisk::AlertViewOptions o;
+    o.cancelButtonTitle = "No";
+    o.cancelButtonDelegate = [&] { no = true; };
+    o.okButtonTitle = "Yes";
+    o.okButtonDelegate = [&] { yes = true; };
+    auto* ask = whisk::MasegeAlertViewController::Show("Feed it?", o);
+    ASSERT_NE(ask, nullptr);
+    // The feeding question's yes, which lets the tutorial go on by itself.
+    whisk::Help_Target(ask->okButton->object(), 29, whisk::HelpTarget::Itself);
+    pointer().Help_Start(35);
+    game.frames(2);
+    ASSERT_EQ(pointed(), "OKButton");
+
+    finger.tap(ask->cancelButton->object());
+    game.frames(2);
+    EXPECT_FALSE(no);
+    EXPECT_EQ(pointer()._ugoki, 37);
+
+    finger.tap(ask->okButton->object());
+    game.frames(2);
+    EXPECT_TRUE(yes);
+    // Counted once: step 36 waits for the tired cat.
+    EXPECT_EQ(pointer()._ugoki, 38);
+    EXPECT_EQ(pointer()._targetMask, 26);
 }
 
 }  // namespace

@@ -149,7 +149,7 @@ bool GetMangaer::Cat_Level_Put(int cat_syu, int level) {
 bool GetMangaer::Level_Put() {
     set_text(_levelUpText, step(D::CafeLevel_Mae, D::CafeLevel_Mae + 1));
     if (!show(Level)) return false;
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySE("SE13");
+    AudioManager::SE("SE13");
     return true;
 }
 

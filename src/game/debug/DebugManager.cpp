@@ -132,14 +132,10 @@ bool DebugManager::Open() const {
     return panel && panel->active_self();
 }
 
-void DebugManager::se0() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySE("SE0");
-}
-
 // ---- opening and paging ----
 
 void DebugManager::Btn_Debug() {
-    se0();
+    AudioManager::SE("SE0");
     _panel.set_active(true);
     for (const engine::ObjectRef& button : _btn_page) button.set_active(true);
     Btn_Page(0);
@@ -158,7 +154,7 @@ void DebugManager::Btn_Page(int n) {
 }
 
 void DebugManager::Btn_Exit() {
-    se0();
+    AudioManager::SE("SE0");
     for (const engine::ObjectRef& page : _screen) page.set_active(false);
     for (const engine::ObjectRef& button : _btn_page) button.set_active(false);
     _panel.set_active(false);
@@ -384,7 +380,7 @@ void DebugManager::Btn_Clear() {
     // Every screen is built again on the new state; the sound comes after the reload stopped
     // what was playing.
     root->ScreenChange(2);
-    se0();
+    AudioManager::SE("SE0");
 }
 
 void DebugManager::Btn_Title() {

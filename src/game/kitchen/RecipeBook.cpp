@@ -25,10 +25,6 @@ using engine::GameObject;
 using engine::Vec2;
 namespace ui = engine::ui;
 
-void se0() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySE("SE0");
-}
-
 void put_text(const engine::Ref<ui::Text>& label, std::string text) {
     if (ui::Text* t = label.get()) t->text = std::move(text);
 }
@@ -81,7 +77,7 @@ void RecipeBookAllMangaer::Btn_book(int nam) {
     _recipeBook.set_active(true);
     if (RecipeBookMangaer* book = _recipeBookMangaer.get())
         book->Syoki_Set(_book_list[static_cast<size_t>(nam)]);
-    se0();
+    AudioManager::SE("SE0");
 }
 
 // ---- an entry of the book ----
@@ -218,7 +214,7 @@ void RecipeMemoMangaer::Btn_Left() {
     --_serect_nam;
     btn_set();
     page_set();
-    se0();
+    AudioManager::SE("SE0");
 }
 
 void RecipeMemoMangaer::Btn_Right() {
@@ -226,12 +222,12 @@ void RecipeMemoMangaer::Btn_Right() {
     ++_serect_nam;
     btn_set();
     page_set();
-    se0();
+    AudioManager::SE("SE0");
 }
 
 void RecipeMemoMangaer::Btn_Exit() {
     _memo.set_active(false);
-    se0();
+    AudioManager::SE("SE0");
 }
 
 // ---- the looks ----

@@ -16,13 +16,29 @@
 
 namespace {
 
-// A first start taken to the café: the title's start, the opening seen, the game scene.
+// A first start taken to the café at work: the title's start, the opening and the one-time hints
+// seen, the game scene with the first dishes in stock and a cat on the floor.
 constexpr const char* kToGame = R"(wait 2.1
 tap BtnStart
 wait 1
 set Story[0] 1
+set MyHelp 1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1
+set Menu_Btn 1,1,1,1,1
+set Ryouri_Cnt[0] 99
+set Kaihatu_Ryouri[14] 1
+set Ryouri_Cnt[14] 99
+set Neko_Level[4] 1
+set N_Seki 4,-1,-1,-1
+set CafeOpen 1
 call RootManager ScreenChange 2
 frames 3
+)";
+
+// From there to the kitchen by the tab bar, the café view down and its floor at work.
+constexpr const char* kToKitchen = R"(tap Btn_Menu_Cafe
+wait 0.6
+tap Btn_Menu2
+wait 1.2
 )";
 
 // Strolls to and fro across the room, in and out of the camera's view.
@@ -40,6 +56,16 @@ class Stroll : public engine::Component {
     float phase_;
 };
 
+// The game scene reached by a script, or the reason it was not.
+std::string to_game(engine::App& app, bool kitchen) {
+    std::istringstream script(std::string(kToGame) + (kitchen ? kToKitchen : ""));
+    std::ostringstream out, err;
+    if (engine::ScriptRunner(app, out, err).run(script, "to the game") != 0 ||
+        app.engine().scene_name() != "Game")
+        return "the game scene was not reached: " + err.str();
+    return "";
+}
+
 void BM_GameSceneFrame(benchmark::State& state) {
     engine::AppOptions o;
     o.headless = true;
@@ -48,11 +74,8 @@ void BM_GameSceneFrame(benchmark::State& state) {
     engine::App app(o);
     whisk::install(app, "/dev/null");
     app.engine().load_scene_now(o.first_scene);
-    std::istringstream script(kToGame);
-    std::ostringstream out, err;
-    if (engine::ScriptRunner(app, out, err).run(script, "to the game") != 0 ||
-        app.engine().scene_name() != "Game") {
-        state.SkipWithError(("the game scene was not reached: " + err.str()).c_str());
+    if (const std::string error = to_game(app, false); !error.empty()) {
+        state.SkipWithError(error.c_str());
         return;
     }
     auto look = engine::Sprite::whole(engine::Texture::make(engine::Image(80, 80)));
@@ -75,5 +98,25 @@ BENCHMARK(BM_GameSceneFrame)
     ->Arg(40)
     ->Repetitions(5)
     ->ReportAggregatesOnly();
+
+// The headless simulation's speed as a long scripted run has it most of the time: the café serves
+// on while the player is in the kitchen (goal: 10,000 times real time).
+void BM_GameSceneFrameCafeViewDown(benchmark::State& state) {
+    engine::AppOptions o;
+    o.headless = true;
+    o.save_path = ":memory:";
+    o.first_scene = whisk::first_scene();
+    engine::App app(o);
+    whisk::install(app, "/dev/null");
+    app.engine().load_scene_now(o.first_scene);
+    if (const std::string error = to_game(app, true); !error.empty()) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    for (auto _ : state) app.frame();
+    state.counters["x_real_time"] = benchmark::Counter(
+        double(state.iterations()) * engine::kFrameSeconds, benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_GameSceneFrameCafeViewDown)->Repetitions(5)->ReportAggregatesOnly();
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "engine/engine.hpp"
 
+#include <cstring>
+
 #include <algorithm>
 
 #include "engine/log.hpp"
@@ -75,7 +77,21 @@ template <typename Fn>
 void Engine::each_live(uint8_t without_hook, Fn&& fn) {
     // Components added during the pass wait for the next frame, after their start().
     const size_t n = components_.size();
+    // Quiet in this hook, or hidden: passed over without a look at the component, eight flag
+    // bytes at a time (a hook's bit, shifted onto kLive, clears it where the hook is quiet).
+    static_assert(Component::kNoUpdate << 2 == kLive && Component::kNoLateUpdate << 1 == kLive);
+    const int shift = without_hook == Component::kNoUpdate ? 2 : 1;
+    const uint64_t bytes = 0x0101010101010101ull;
     for (size_t i = 0; i < n; ++i) {
+        if (i % 8 == 0 && i + 8 <= n) {
+            uint64_t w;
+            std::memcpy(&w, component_flags_.data() + i, sizeof w);
+            if ((w & (bytes * kLive) & ~((w & (bytes * without_hook)) << shift)) == 0) {
+                i += 7;
+                continue;
+            }
+        }
+        if ((component_flags_[i] & (without_hook | kLive)) != kLive) continue;
         // Only a component that is called is held for the call: taking a reference costs an
         // atomic operation, and most components have nothing to do in a given hook.
         if (components_[i].ref.expired()) {
@@ -83,9 +99,11 @@ void Engine::each_live(uint8_t without_hook, Fn&& fn) {
             continue;
         }
         Component* c = components_[i].raw;
-        if ((c->quiet_ & without_hook) || !c->started_ || !c->active_and_enabled()) continue;
+        if (!c->started_ || c->destroyed_) continue;
         std::shared_ptr<Component> keep = components_[i].ref.lock();
         fn(*c);
+        // The call may have added components: index again.
+        component_flags_[i] = static_cast<uint8_t>((component_flags_[i] & kLive) | c->quiet_);
     }
 }
 
@@ -97,22 +115,40 @@ void Engine::run_starts() {
         c->started_ = true;
         c->start();
     }
-    // Those still disabled keep waiting.
+    // One disabled again before its start leaves the list: enabling it once more puts it back.
+    // Kept, the hidden screens' components would be looked at again every frame.
     std::erase_if(to_start_, [](const std::weak_ptr<Component>& w) {
         auto c = w.lock();
-        return !c || c->started_ || c->destroyed_;
+        return !c || c->started_ || c->destroyed_ || !c->live_enabled_;
     });
 }
 
 void Engine::register_component(Component& c) {
+    c.slot_ = static_cast<uint32_t>(components_.size());
     components_.push_back({c.weak_from_this(), &c});
+    component_flags_.push_back(c.live_enabled_ ? kLive : 0);
+}
+
+void Engine::mark_live(const Component& c) {
+    if (c.slot_ >= components_.size() || components_[c.slot_].raw != &c) return;
+    uint8_t& flags = component_flags_[c.slot_];
+    flags = static_cast<uint8_t>(c.live_enabled_ ? flags | kLive : flags & ~kLive);
 }
 
 void Engine::compact_registry() {
-    std::erase_if(components_, [](const LiveComponent& e) {
-        auto c = e.ref.lock();
-        return !c || c->destroyed_;
-    });
+    size_t kept = 0;
+    for (size_t i = 0; i < components_.size(); ++i) {
+        auto c = components_[i].ref.lock();
+        if (!c || c->destroyed_) continue;
+        c->slot_ = static_cast<uint32_t>(kept);
+        if (kept != i) {  // a weak pointer moved onto itself would be emptied
+            component_flags_[kept] = component_flags_[i];
+            components_[kept] = std::move(components_[i]);
+        }
+        ++kept;
+    }
+    components_.resize(kept);
+    component_flags_.resize(kept);
     registry_dirty_ = false;
 }
 
@@ -127,7 +163,7 @@ void Engine::queue_destroy(Component& c) {
 
 void Engine::destroy_component_now(Component& c) {
     if (c.live_enabled_) {
-        c.live_enabled_ = false;
+        c.set_live_enabled(false);
         c.on_disable();
     }
     if (c.awoken_) c.on_destroy();

@@ -158,6 +158,7 @@ class Engine {
     };
 
     void register_component(Component& c);
+    void mark_live(const Component& c);
     void queue_destroy(GameObject& o);
     void queue_destroy(Component& c);
     void run_starts();
@@ -193,6 +194,11 @@ class Engine {
         Component* raw;  // read only while ref has not expired
     };
     std::vector<LiveComponent> components_;  // live components, in creation order
+    // Beside each of them, a byte: the hooks it is known not to override (Component::quiet_)
+    // and kLive while it is enabled on an active object (Component::live_enabled_), so that a
+    // frame passes over the many quiet or hidden components reading these bytes alone.
+    static constexpr uint8_t kLive = 4;
+    std::vector<uint8_t> component_flags_;
     std::vector<std::weak_ptr<Component>> to_start_;
     std::vector<std::weak_ptr<GameObject>> doomed_objects_;
     std::vector<std::weak_ptr<Component>> doomed_components_;

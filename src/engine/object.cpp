@@ -113,12 +113,17 @@ bool Component::active_and_enabled() const {
     return enabled_ && !destroyed_ && object_ && object_->active_in_hierarchy();
 }
 
+void Component::set_live_enabled(bool on) {
+    live_enabled_ = on;
+    if (Engine* e = object_ ? object_->engine() : nullptr) e->mark_live(*this);
+}
+
 void Component::set_enabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
     if (!object_ || !awoken_) return;
     if (!enabled && live_enabled_) {
-        live_enabled_ = false;
+        set_live_enabled(false);
         on_disable();
     } else if (enabled && object_->active_in_hierarchy()) {
         object_->refresh_lifecycle();
@@ -248,7 +253,7 @@ void GameObject::refresh_lifecycle() {
             if (destroyed_ || !active_in_hierarchy()) return;
         }
         if (c->enabled_ && !c->live_enabled_ && !c->destroyed_) {
-            c->live_enabled_ = true;
+            c->set_live_enabled(true);
             c->on_enable();
             if (!c->started_) e->to_start_.push_back(c);
             if (destroyed_ || !active_in_hierarchy()) return;
@@ -264,7 +269,7 @@ void GameObject::deactivate_components() {
     for (size_t i = 0; i < components_.size(); ++i) {
         std::shared_ptr<Component> c = components_[i];
         if (c->live_enabled_) {
-            c->live_enabled_ = false;
+            c->set_live_enabled(false);
             c->on_disable();
         }
     }

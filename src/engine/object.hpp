@@ -131,6 +131,9 @@ class Component : public std::enable_shared_from_this<Component> {
     virtual void remap_references(const CloneMap& /*copies*/) {}
     // Behaviours are left out of a figure copy (GameObject::clone(false)): only looks are copied.
     virtual bool is_behaviour() const { return true; }
+    // Whether the controls on this object and under it ignore the player (a canvas group made
+    // not interactable). Asked of every control every frame, so it is a plain virtual call.
+    virtual bool blocks_controls() const { return false; }
     // The operations this component will send by name (a button's bindings), so that a check can
     // find every one that no component of its target answers.
     virtual std::vector<Binding> bindings() const { return {}; }
@@ -174,6 +177,8 @@ class Component : public std::enable_shared_from_this<Component> {
     bool started_ = false;
     bool destroyed_ = false;
     bool live_enabled_ = false;  // on_enable has run without a matching on_disable
+    void set_live_enabled(bool on);
+    uint32_t slot_ = UINT32_MAX;  // its entry in the engine's registry, once registered
     static constexpr uint8_t kNoUpdate = 1, kNoLateUpdate = 2;
     uint8_t quiet_ = 0;  // the frame's hooks it does not override
     std::vector<Operation> ops_;

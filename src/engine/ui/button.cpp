@@ -12,7 +12,11 @@ bool Selectable::can_interact() const {
 
 Graphic* Selectable::graphic() const {
     if (Graphic* g = target_graphic.get()) return g;
-    return object().get<Graphic>();
+    // A copy of this control (GameObject::clone) starts with the original's: it finds its own.
+    if (Graphic* g = own_graphic_.get(); g && &g->object() == &object()) return g;
+    Graphic* g = object().get<Graphic>();
+    own_graphic_ = g;
+    return g;
 }
 
 void Selectable::on_pointer_down(const PointerEvent&) {
@@ -177,7 +181,9 @@ Toggle* ToggleGroup::active_toggle() const {
     return nullptr;
 }
 
-void Selectable::remap_references(const CloneMap& copies) { copies.remap(target_graphic); }
+void Selectable::remap_references(const CloneMap& copies) {
+    copies.remap(target_graphic);
+}
 
 void Button::remap_references(const CloneMap& copies) {
     Selectable::remap_references(copies);

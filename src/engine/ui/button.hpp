@@ -45,6 +45,7 @@ class Selectable : public Component,
     Graphic* graphic() const;
 
   private:
+    mutable Ref<Graphic> own_graphic_;  // the graphic on this object, found once
     bool down_ = false;
     bool inside_ = false;
 };

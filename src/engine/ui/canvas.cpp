@@ -86,8 +86,7 @@ GameObject& create(GameObject& parent, std::string name, Vec2 size, Vec2 positio
 bool interactable_in_groups(const GameObject& object) {
     for (const GameObject* o = &object; o; o = o->parent()) {
         for (const auto& c : o->components()) {
-            auto* g = dynamic_cast<const CanvasGroup*>(c.get());
-            if (g && g->enabled() && !g->destroyed() && !g->interactable) return false;
+            if (c->blocks_controls()) return false;
         }
     }
     return true;

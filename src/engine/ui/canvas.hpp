@@ -48,6 +48,7 @@ class CanvasGroup : public Component, public AlphaTarget {
         return std::make_shared<CanvasGroup>(*this);
     }
     bool is_behaviour() const override { return false; }
+    bool blocks_controls() const override { return enabled() && !destroyed() && !interactable; }
 };
 
 // Clips what lies inside to its rectangle, for drawing and for pointer hits (a scroll view's

@@ -83,6 +83,34 @@ TEST_F(ObjectModel, DestroyIsDeferredAndReferencesGoNull) {
     EXPECT_TRUE(eng.scene_root().children().empty());
 }
 
+// Many objects, so that the frame's pass over the registry skips whole runs of hidden ones; some
+// are destroyed between frames, which moves the others within it.
+TEST_F(ObjectModel, HiddenBeforeItsStartItStartsWhenShownAndIsUpdatedOnlyWhileShown) {
+    std::vector<GameObject*> objects;
+    for (int i = 0; i < 20; ++i) {
+        objects.push_back(&eng.create("O" + std::to_string(i)));
+        objects.back()->add<Probe>(std::to_string(i));
+    }
+    for (int i = 0; i < 20; ++i) {
+        if (i != 13) objects[i]->set_active(false);
+    }
+    eng.step(0.016f);
+    for (int i = 0; i < 12; ++i) objects[i]->destroy();
+    eng.step(0.016f);
+    g_events.clear();
+    objects[13]->set_active(false);
+    eng.step(0.016f);
+    EXPECT_TRUE(g_events == std::vector<std::string>{"13.disable"});
+    objects[17]->set_active(true);
+    objects[13]->set_active(true);
+    eng.step(0.016f);
+    eng.step(0.016f);
+    EXPECT_EQ(g_events,
+              (std::vector<std::string>{"13.disable", "17.enable", "13.enable", "17.start",
+                                        "13.update", "17.update", "13.late", "17.late", "13.update",
+                                        "17.update", "13.late", "17.late"}));
+}
+
 class Spawner : public Component {
   protected:
     void update() override {

@@ -8,6 +8,7 @@
 #include "engine/ui/canvas.hpp"
 #include "game/catalogue/Language1.hpp"
 #include "game/guide/CharManager.hpp"
+#include "game/guide/HelpRules.hpp"
 #include "game/services/AdMobManager.hpp"
 #include "game/state/AudioManager.hpp"
 #include "game/state/DateManager.hpp"
@@ -35,7 +36,6 @@ constexpr int kNo = 8;
 constexpr int kYes = 9;
 constexpr int kNoAdvert = 110;
 constexpr int kExplanation = 127;  // the assistant explains the part-timer, once
-constexpr size_t kHelpBaito = 19;  // MyHelp: the explanation was given
 
 constexpr const char* kPink = "<color=#ffc0cb>";       // while she works
 constexpr const char* kTurquoise = "<color=#afeeee>";  // while she rests
@@ -215,11 +215,11 @@ void KoukokuBaitoMangaer::Btn_Baito() {
     }
     tween_open();
     CharManager* box = _charManager.get();
-    const bool first = kHelpBaito < D::MyHelp.size() && D::MyHelp[kHelpBaito] == 0;
+    const bool first = HelpRule::Due(HelpRule::Baito);
     // The assistant explains it the first time, and asks once she has; a box that is busy
     // leaves the explanation for the next press.
     if (first && box && box->Syoki_Set(kExplanation, object(), false)) {
-        D::MyHelp[kHelpBaito] = 1;
+        HelpRule::Done(HelpRule::Baito);
         return;
     }
     massege();

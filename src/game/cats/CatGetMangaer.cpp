@@ -16,6 +16,8 @@
 #include "game/cats/CatRules.hpp"
 #include "game/cats/MapTimeMangaer.hpp"
 #include "game/cats/NekoFigure.hpp"
+#include "game/guide/HelpMangaer.hpp"
+#include "game/guide/HelpRules.hpp"
 #include "game/screens/MenuManager.hpp"
 #include "game/services/AdMobManager.hpp"
 #include "game/state/AudioManager.hpp"
@@ -614,9 +616,13 @@ void CatGetMangaer::CharSerifu_End() {
             _catObj = nullptr;
             D::New_Cat = 1;
             if (MenuManager* menu = _menuManager.get()) menu->Heya_Cat_Put();
-            // While the tutorial's flag 9 is still 0 its step about the cat room takes the
-            // advert's place.
-            if (D::MyHelp.size() > 9 && D::MyHelp[9] != 0) interstitial();
+            // Until the cat room has been shown, the tutorial's way there takes the advert's
+            // place.
+            if (!HelpRule::Due(HelpRule::Cat_Room)) {
+                interstitial();
+            } else if (HelpMangaer* help = _helpMangaer.get()) {
+                help->Help_Start(26);
+            }
             break;
         default:
             break;

@@ -135,6 +135,16 @@ void CharManager::unvisible() {
     if (caller) caller->send("CharSerifu_End");
 }
 
+void CharManager::Bood_Release() {
+    if (_serihu_Put || !_boodOut) return;
+    _boodOut = false;
+    if (!_bood || !_bood->active_self()) return;
+    bood_out();
+    invoke(_speed, [this] {
+        if (!_serihu_Put && !_boodOut) _bood.set_active(false);
+    });
+}
+
 void CharManager::char_in() {
     if (_charObj) _charObj->transform().local_position = path0;
     slide(*this, _charObj, path1, _speed);

@@ -1,6 +1,7 @@
 #include "game/kitchen/CookManager.hpp"
 
 #include "engine/ui/canvas.hpp"
+#include "game/guide/HelpChkMangaer.hpp"
 #include "game/kitchen/CookMainManagaer.hpp"
 #include "game/kitchen/KaihatuMainManager.hpp"
 #include "game/kitchen/RyouriAlertView.hpp"
@@ -41,6 +42,7 @@ void CookManager::cook_main_put() {
 void CookManager::Main_Open() {
     if (Open_Chk()) return;
     cook_main_put();
+    if (HelpChkMangaer* help = _helpChkMangaer.get()) help->Syoki_Set(HelpChkMangaer::Kitchen);
 }
 
 void CookManager::Main_Close() {

@@ -15,6 +15,7 @@
 #include "game/catalogue/HairetuHikaku.hpp"
 #include "game/catalogue/Language1.hpp"
 #include "game/guide/CharManager.hpp"
+#include "game/guide/HelpTarget.hpp"
 #include "game/kitchen/CookManager.hpp"
 #include "game/kitchen/KaihatuRules.hpp"
 #include "game/kitchen/Kigu_All.hpp"
@@ -516,6 +517,7 @@ std::shared_ptr<GameObject> build() {
         caption_button(screen, "Btn_Zairyou", {320, 84}, {0, 114}, palette::Caramel,
                        palette::CaramelDeep, palette::CreamLight, Language1::Gengo(32), 32);
     pick.bind(screen, "Btn_ZairyouSerect");
+    Help_Target(pick.object(), KaihatuMainManager::Help_Zairyou);
 
     Wheel w = wheel(screen);
 
@@ -528,6 +530,7 @@ std::shared_ptr<GameObject> build() {
                                     .radius = 118,
                                     .lip = 0xc9454a}));
     hub.add<ui::Button>().bind(*root, "Btn_Kaihatu_Start");
+    Help_Target(hub, KaihatuMainManager::Help_Kaihatu);
     ui::Text& hub_label = layout::Label(ui::create(hub, "Label", {196, 80}, {0, 6}),
                                         Language1::Gengo(115), 40, palette::CreamLight, true);
     hub_label.best_fit = true;

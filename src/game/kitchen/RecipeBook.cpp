@@ -9,6 +9,7 @@
 #include "engine/ui/canvas.hpp"
 #include "game/catalogue/DateLoad.hpp"
 #include "game/catalogue/Language1.hpp"
+#include "game/guide/HelpTarget.hpp"
 #include "game/state/AudioManager.hpp"
 #include "game/state/MyFunction.hpp"
 #include "game/ui/Layout.hpp"
@@ -327,6 +328,8 @@ RecipeBookAllMangaer& RecipeBookAll_Put(GameObject& screen, Vec2 at) {
         GameObject& book = ui::create(o, "Shelf_Book" + std::to_string(j), {128, 200}, {x, -6});
         book.add<ui::Image>().color = Color::rgb(palette::Cream, 0);
         book.add<ui::Button>().bind(o, "Btn_book", j);
+        // The tutorial opens the first book for its tips.
+        if (j == 0) Help_Target(book, RecipeBookAllMangaer::Help_Book);
         GameObject& cover = ui::create(book, "Book", {98, 109}, {0, 40});
         shelf._bookImage[s] = &layout::Look(cover, {});
         GameObject& label = ui::create(book, "Tag", {124, 54}, {0, -66});
@@ -412,6 +415,8 @@ RecipeBookMangaer& RecipeBook_Put(GameObject& screen) {
                                   Language1::Gengo(54))
                          .bind(o, "Btn_Memo", i)
                          .object();
+        // The tutorial pins the first recipe that can be made now.
+        Help_Target(*set._memo.get(), RecipeBookMangaer::Help_Memo);
         book._recipeObj[s] = &entry;
         book._recipeBookSet[s] = &set;
     }

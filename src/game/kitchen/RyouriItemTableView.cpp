@@ -10,6 +10,7 @@
 #include "game/catalogue/DateLoad.hpp"
 #include "game/catalogue/Language1.hpp"
 #include "game/guide/CharManager.hpp"
+#include "game/guide/HelpTarget.hpp"
 #include "game/kitchen/BtnKiguManager.hpp"
 #include "game/kitchen/CookRules.hpp"
 #include "game/kitchen/CookingTime.hpp"
@@ -105,6 +106,11 @@ void RyouriItemTableViewCell::awake() {
             star_all[k] = s->get<ui::Image>();
     }
     kurai = o.find("Kurai");
+    _baseName = o.name();
+}
+
+void RyouriItemTableViewCell::on_disable() {
+    object().set_name(_baseName);
 }
 
 void RyouriItemTableViewCell::UpdateContent(const RyouriItemData& itemData) {
@@ -128,6 +134,11 @@ void RyouriItemTableViewCell::UpdateContent(const RyouriItemData& itemData) {
                          "RyouriSprite", "RyouriSprite_" + std::to_string(itemData.ryouri_Nam)));
     }
     kurai.set_active(locked);
+    // A developed dish's cell is named after it, for scripts; the first cooking's dish is the
+    // tutorial's target.
+    object().set_name(locked ? _baseName : "RyouriItem" + std::to_string(itemData.ryouri_Nam));
+    Help_Target(object(),
+                itemData.ryouri_Nam == Help_Dish ? std::vector<int>{Help_Row} : std::vector<int>{});
 }
 
 // ---- the controller ----

@@ -9,6 +9,7 @@
 #include "engine/tween/tween.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/graphic.hpp"
+#include "game/guide/HelpTarget.hpp"
 #include "game/kitchen/CookingTime.hpp"
 #include "game/state/AudioManager.hpp"
 #include "game/ui/Layout.hpp"
@@ -154,6 +155,9 @@ TapRyouri& TapRyouri_Put(GameObject& node, int kigu, int n, int ryouri) {
         ui::create(node, "Ryouri" + std::to_string(kigu) + "_" + std::to_string(n), {128, 128});
     o.transform().local_scale = {0.5f, 0.5f};
     layout::Picture(o, "RyouriSprite", "RyouriSprite_" + std::to_string(ryouri), true);
+    // The tutorial's finger shows the first cooking's portions to be swept up; the slot lets
+    // it go on once its last token is in.
+    Help_Target(o, Help_Tokens, HelpTarget::Itself);
     return o.add<TapRyouri>();
 }
 

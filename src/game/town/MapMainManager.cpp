@@ -10,6 +10,8 @@
 #include "engine/ui/rect_transform.hpp"
 #include "game/catalogue/Language1.hpp"
 #include "game/guide/CharManager.hpp"
+#include "game/guide/HelpMangaer.hpp"
+#include "game/guide/HelpTarget.hpp"
 #include "game/screens/MenuManager.hpp"
 #include "game/state/AudioManager.hpp"
 #include "game/town/ShopRules.hpp"
@@ -137,7 +139,8 @@ struct Place {
     const char* leave;   // the way out of the shop
     int shop;
     int name_label;
-    Vec2 at;  // the front's centre, from the screen's centre
+    Vec2 at;   // the front's centre, from the screen's centre
+    int help;  // the tutorial's target number of the front, -1 for none
 };
 
 constexpr Vec2 kFront{260, 250};
@@ -147,9 +150,9 @@ constexpr Vec2 kMark{82, 118};  // the "new" mark, from the front's centre
 
 // The lots of the three shops on the map's ground (assets/art/town/map_ground.svg).
 constexpr std::array<Place, 3> kPlaces{{
-    {"Btn_Book_In", "Btn_Book_Out", ShopRules::Shop_Book, 41, {-180, 300}},
-    {"Btn_Interior_In", "Btn_Interior_Out", ShopRules::Shop_Interior, 42, {180, 360}},
-    {"Btn_Kigu_In", "Btn_Kigu_Out", ShopRules::Shop_Kigu, 40, {180, -50}},
+    {"Btn_Book_In", "Btn_Book_Out", ShopRules::Shop_Book, 41, {-180, 300}, -1},
+    {"Btn_Interior_In", "Btn_Interior_Out", ShopRules::Shop_Interior, 42, {180, 360}, 21},
+    {"Btn_Kigu_In", "Btn_Kigu_Out", ShopRules::Shop_Kigu, 40, {180, -50}, 20},
 }};
 
 // What stands on the ground besides the shops: sprite, centre and size.
@@ -188,6 +191,7 @@ void front(GameObject& view, MapMainManager& map, const Place& p) {
     GameObject& o = ui::create(view, p.button, kFront, p.at);
     layout::Picture(o, "Town", "Map_Shop" + std::to_string(p.shop), true);
     o.add<ui::Button>().bind(map.object(), p.button);
+    if (p.help >= 0) Help_Target(o, p.help);
 
     GameObject& plate = ui::create(o, "Kanban", {220, 58}, {0, -kFront.y / 2 - 14});
     layout::Picture(plate, "Bood", "Bood_Name");
@@ -247,6 +251,7 @@ std::shared_ptr<GameObject> MapMain_Build(engine::Engine& eng) {
     MapMainManager& map = root->add<MapMainManager>();
     map._menuManager = eng.find_component<MenuManager>();
     CharManager* box = eng.find_component<CharManager>();
+    HelpMangaer* help = eng.find_component<HelpMangaer>();
 
     GameObject& view = layout::Stretched(*root, "MapCanvas");
     // The ground takes the presses that miss every place.
@@ -260,7 +265,7 @@ std::shared_ptr<GameObject> MapMain_Build(engine::Engine& eng) {
     map._mapCanvasObj = view.ref();
 
     for (const Place& p : kPlaces) {
-        ShopMangaer& shop = Shop_Put(*root, p.shop, p.leave, map, box);
+        ShopMangaer& shop = Shop_Put(*root, p.shop, p.leave, map, box, help);
         shop.object().set_active(false);
         map._shop_Mangaer[static_cast<size_t>(p.shop - 1)] = &shop;
     }
@@ -269,6 +274,7 @@ std::shared_ptr<GameObject> MapMain_Build(engine::Engine& eng) {
     map._mapTimeMangaer = eng.find_component<MapTimeMangaer>();
     map._catGetMangaer = &CatGet_Put(cat, *root, box, map._mapTimeMangaer.get());
     map._catGetMangaer->_menuManager = map._menuManager;
+    map._catGetMangaer->_helpMangaer = help;
     cat.set_active(false);
     map._catGetMangaerObj = cat.ref();
 

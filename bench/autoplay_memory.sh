@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Peak memory of a whole run to the ending: the scripted player (tools/autoplay) plays from where
-# the tutorial's first steps leave a new game to the ending at café level 50, with the app closed
-# and started again now and then; each start of the game runs under GNU time, and the largest
+# Peak memory of a whole run to the ending: the scripted player (tools/autoplay) plays a new game
+# to the ending at café level 50, with the app closed and started again now and then; each start
+# of the game runs under GNU time, and the largest
 # resident set of any start is the figure. Headless, on an empty data folder (the first start
 # draws the sprite sheets and makes the sounds). Goal: under 150 MB.
 #
@@ -19,6 +19,5 @@ cat > "$work/whisk" <<SCRIPT
 exec /usr/bin/time -f %M -a -o "$work/peaks.txt" "$whisk" "\$@"
 SCRIPT
 chmod +x "$work/whisk"
-python3 "$here/../tools/autoplay" --whisk "$work/whisk" --save "$work/save.db" --log "$work/log" \
-  --setup "$here/../tests/autoplay/after_first_cat.txt"
+python3 "$here/../tools/autoplay" --whisk "$work/whisk" --save "$work/save.db" --log "$work/log"
 grep -E "^[0-9]+$" "$work/peaks.txt" | sort -n | awk '{ kb = $1 } END { printf "peak memory of a run to the ending: %.0f MB (%d starts)\n", kb / 1024, NR }'

@@ -42,10 +42,6 @@ constexpr const char* kTurquoise = "<color=#afeeee>";  // while she rests
 
 constexpr float kSlideSpeed = 300;  // canvas pixels a second
 
-void se0() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySE("SE0");
-}
-
 std::string coloured(const char* colour, const std::string& text) {
     return colour + text + "</color>";
 }
@@ -207,7 +203,7 @@ void KoukokuBaitoMangaer::tuck_later(float seconds) {
 }
 
 void KoukokuBaitoMangaer::Btn_Baito() {
-    se0();
+    AudioManager::SE("SE0");
     if (D::Baito_Ugoki != Ready) {
         tween_open();
         tuck_later(2);
@@ -234,11 +230,11 @@ void KoukokuBaitoMangaer::massege() {
     o.cancelButtonTitle = Language1::Gengo(kNo);
     o.cancelButtonDelegate = engine::weak_call(*this, [](M& m) {
         m.tuck_later(1);
-        se0();
+        AudioManager::SE("SE0");
     });
     o.okButtonTitle = Language1::Gengo(kYes);
     o.okButtonDelegate = engine::weak_call(*this, [](M& m) {
-        se0();
+        AudioManager::SE("SE0");
         if (AdMobManager* ads = m._adMobManager.get())
             ads->Reword_Move_Start(m.object().ref(), "Ad_Move_End", 0);
         else
@@ -263,7 +259,7 @@ void KoukokuBaitoMangaer::Ad_Move_NoAd() {
 void KoukokuBaitoMangaer::cannot_show() {
     AlertViewOptions o;
     o.okButtonTitle = Language1::Gengo(kYes);
-    o.okButtonDelegate = [] { se0(); };
+    o.okButtonDelegate = [] { AudioManager::SE("SE0"); };
     MasegeAlertViewController::Show(Language1::Gengo(kNoAdvert), o);
 }
 

@@ -186,12 +186,12 @@ void CatMainMangaer::Cat_Tap(int syu, bool chk) {
         details->Syoki(syu, chk);
     }
     if (HelpMangaer* help = _helpMangaer.get()) help->Btn_Put();
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySE("SE0");
+    AudioManager::SE("SE0");
 }
 
 void CatMainMangaer::Set_Gohan(int nam, int syu) {
     if (!is_cat(syu) || nam < 0 || nam >= Cat_Gohan::Row_Cnt) return;
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySE("SE0");
+    AudioManager::SE("SE0");
     if (CatRoom* cat = _catCatRoom[at(syu)].get()) cat->Gohan_Start();
     if (at(syu) < D::Neko_Tai_Cnt.size()) {
         int& tai = D::Neko_Tai_Cnt[at(syu)];

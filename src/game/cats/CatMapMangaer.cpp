@@ -125,9 +125,7 @@ void CatMapMangaer::Btn_Cat() {
     }
     AlertViewOptions options;
     options.okButtonTitle = Language1::Gengo(9);
-    options.okButtonDelegate = [] {
-        if (AudioManager* audio = AudioManager::Instance()) audio->PlaySE("SE0");
-    };
+    options.okButtonDelegate = [] { AudioManager::SE("SE0"); };
     MasegeAlertViewController::Show(CatRules::Cat_Lock_Text(D::Neko_Map_Cnt), options);
 }
 

@@ -33,10 +33,6 @@ namespace ui = engine::ui;
 using engine::GameObject;
 using engine::Vec2;
 
-void se0() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySE("SE0");
-}
-
 int value_of(const std::vector<int>& v, int i) {
     return i >= 0 && static_cast<size_t>(i) < v.size() ? v[static_cast<size_t>(i)] : 0;
 }
@@ -162,7 +158,7 @@ void Cat_Kakunin::btn_chk() {
 }
 
 void Cat_Kakunin::Btn_Gohan() {
-    se0();
+    AudioManager::SE("SE0");
     if (_cafe_chk) {
         serifu(113);
     } else if (!_btn_gohan_chk) {
@@ -179,7 +175,7 @@ void Cat_Kakunin::Btn_Gohan() {
 }
 
 void Cat_Kakunin::Btn_Cafe_InOut() {
-    se0();
+    AudioManager::SE("SE0");
     CatMainMangaer* room = _catMainMangaer.get();
     if (!room) return;
     if (_cafe_chk) {
@@ -199,7 +195,7 @@ void Cat_Kakunin::Btn_Exit() {
     _canvasUI.set_active(true);
     _time_put = false;
     object().set_active(false);
-    se0();
+    AudioManager::SE("SE0");
     if (CatMainMangaer* room = _catMainMangaer.get()) {
         room->invoke(0.5f, [] { CatMainMangaer::Menu_Gamen = false; });
     }
@@ -270,10 +266,10 @@ void Cat_Gohan::Btn_Gohan(int nam) {
         return;
     }
     options.cancelButtonTitle = Language1::Gengo(8);
-    options.cancelButtonDelegate = [] { se0(); };
+    options.cancelButtonDelegate = [] { AudioManager::SE("SE0"); };
     options.okButtonTitle = Language1::Gengo(9);
     options.okButtonDelegate = engine::weak_call(*this, [nam, price](Cat_Gohan& list) {
-        se0();
+        AudioManager::SE("SE0");
         D::MoneyPoint -= price;
         list.object().set_active(false);
         if (Cat_Kakunin* details = list._cat_Kakunin.get()) details->Cat_Gohan_Ok(nam);

@@ -95,7 +95,7 @@ bool CharManager::Syoki_Set(int nam, engine::GameObject& caller, bool bood) {
         lines.push_back(Language2::Gengo(script[i]));
         // A cat's miaow comes with its own sound.
         if (script[i] == 62 || script[i] == 79) {
-            if (AudioManager* audio = AudioManager::Instance()) audio->PlaySE("SE11");
+            AudioManager::SE("SE11");
         }
     }
     if (_textController) _textController->Syoki_Set(std::move(lines));

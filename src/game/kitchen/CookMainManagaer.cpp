@@ -36,10 +36,6 @@ namespace ui = engine::ui;
 constexpr int Help_Cook = 5;
 constexpr int Help_Kaihatu = 6;
 
-void se0() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySE("SE0");
-}
-
 }  // namespace
 
 CookMainManagaer::CookMainManagaer() {
@@ -63,7 +59,7 @@ void CookMainManagaer::list_Open(int nam) {
     if (Conpleet* stats = _conpleet.get()) stats->Syoki();
     if (RyouriItemTableViewController* list = _ryouriController.get()) list->Syokiset(nam);
     if (BtnKiguManager* tabs = _btnKiguManager.get()) tabs->Tab_Serect(nam);
-    se0();
+    AudioManager::SE("SE0");
 }
 
 void CookMainManagaer::Btn_Cook_Start() {
@@ -78,7 +74,7 @@ void CookMainManagaer::Btn_Kigu(int nam) {
 
 void CookMainManagaer::Btn_Cook_End() {
     if (CookManager* kitchen = _cookManager.get()) kitchen->Canvas_Set(true);
-    se0();
+    AudioManager::SE("SE0");
 }
 
 void CookMainManagaer::Btn_Kaihatu_Open() {

@@ -11,10 +11,6 @@
 namespace whisk {
 namespace {
 
-void se0() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySE("SE0");
-}
-
 // A screen built from its template over the whole kitchen canvas, at scale 1 and position 0.
 engine::GameObject* screen_put(engine::Engine& eng, std::string_view name,
                                engine::GameObject& canvas) {
@@ -58,7 +54,7 @@ void CookManager::Btn_Kaihatu_Open() {
     _cookMain->destroy();
     _cookMain = nullptr;
     _kaihatuMain = screen_put(engine(), Kaihatu_Template, object());
-    se0();
+    AudioManager::SE("SE0");
 }
 
 void CookManager::Btn_kaihatu_Exit() {
@@ -67,7 +63,7 @@ void CookManager::Btn_kaihatu_Exit() {
     _kaihatuMain->destroy();
     _kaihatuMain = nullptr;
     cook_main_put();
-    se0();
+    AudioManager::SE("SE0");
 }
 
 bool CookManager::Open_Chk() const {

@@ -46,14 +46,7 @@ std::shared_ptr<GameObject> build(engine::Engine& eng) {
     ui::rect_of(*root);
     root->add<ui::Canvas>().sort_order = kDialogSortOrder;
     auto& dialog = root->add<RyouriAlertViewController>();
-    ui::create(*root, "Blocker").add<ui::InputBlocker>().color = Color::rgb(palette::Cocoa, 0.4f);
-
-    const int margin = 28;
-    GameObject& shadow =
-        ui::create(*root, "Shadow", {float(w + 2 * margin), float(h + 2 * margin)}, {0, -8});
-    shadow.add<ui::Image>(ShadowSprite(w, h, 28, margin)).raycast_target = false;
-    GameObject& panel = ui::create(*root, "Panel", {float(w), float(h)});
-    panel.add<ui::Image>(PanelSprite({.width = w, .height = h, .radius = 28}));
+    GameObject& panel = Dialog_Frame(*root, w, h);
 
     GameObject& question = ui::create(panel, "Message", {560, 60}, {0, 262});
     ui::Text& q = layout::Label(question, "", 30, palette::Cocoa, true);

@@ -35,10 +35,6 @@ namespace ui = engine::ui;
 constexpr const char* kQ1 = "？";
 constexpr const char* kQ3 = "？？？";
 
-void se0() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySE("SE0");
-}
-
 int state_of(int kigu) {
     return kigu >= 0 && static_cast<size_t>(kigu) < D::Kigu_Jyoutai.size()
                ? D::Kigu_Jyoutai[static_cast<size_t>(kigu)]
@@ -181,7 +177,7 @@ void RyouriItemTableViewController::OnPressCell(Cell& cell) {
     if (cell.DataIndex < 0 || cell.DataIndex >= RowCount()) return;
     const RyouriItemData row = tableData[static_cast<size_t>(cell.DataIndex)];
     if (row.ryouri_Nam == -1) return;
-    se0();
+    AudioManager::SE("SE0");
     switch (state_of(row.kigu_Nam)) {
         case 0: {
             if (const int refusal = CookRule::Desk_Chk(row.ryouri_Nam)) {
@@ -190,7 +186,7 @@ void RyouriItemTableViewController::OnPressCell(Cell& cell) {
             }
             RyouriAlertViewOptions options;
             options.cancelButtonTitle = "";
-            options.cancelButtonDelegate = se0;
+            options.cancelButtonDelegate = [] { AudioManager::SE("SE0"); };
             options.okButtonTitle = "";
             options.okButtonDelegate = [self = engine::Ref<RyouriItemTableViewController>(this),
                                         kigu = row.kigu_Nam, dish = row.ryouri_Nam] {
@@ -217,10 +213,10 @@ void RyouriItemTableViewController::btn_tyouri(int kigu) {
 void RyouriItemTableViewController::Ryouri_Gen_Riset(int kigu) {
     AlertViewOptions options;
     options.cancelButtonTitle = Language1::Gengo(8);
-    options.cancelButtonDelegate = se0;
+    options.cancelButtonDelegate = [] { AudioManager::SE("SE0"); };
     options.okButtonTitle = Language1::Gengo(9);
     options.okButtonDelegate = [self = engine::Ref<RyouriItemTableViewController>(this), kigu] {
-        se0();
+        AudioManager::SE("SE0");
         RyouriItemTableViewController* c = self.get();
         if (!c) return;
         // The batch may have come out while the question was open.

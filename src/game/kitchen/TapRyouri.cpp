@@ -76,7 +76,7 @@ void TapRyouri::Ryouri_Tap() {
     taken_ = true;
     _move = false;
     if (auto* image = object().get<ui::Image>()) image->raycast_target = false;
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySE("SE14");
+    AudioManager::SE("SE14");
     const engine::Vec3 at = transform().local_position;
     path1 = {at.x + 0.2f * Tani, at.y + 1.0f * Tani, at.z};
     path2 = _moveEnd ? _moveEnd->transform().position() : transform().position();

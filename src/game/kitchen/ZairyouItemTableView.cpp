@@ -96,7 +96,7 @@ void ZairyouItemTableViewController::OnPressCell(Cell& cell) {
     if (cell.DataIndex < 0 || cell.DataIndex >= RowCount()) return;
     const int zairyou = tableData[static_cast<size_t>(cell.DataIndex)].zairyouNam;
     if (ZairyouSerect* plates = _zairyouSerect.get()) plates->Zairyou_Set(zairyou);
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySE("SE0");
+    AudioManager::SE("SE0");
 }
 
 // ---- the list's looks ----

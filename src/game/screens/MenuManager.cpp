@@ -38,10 +38,6 @@ AudioManager* audio() {
     return AudioManager::Instance();
 }
 
-void se0() {
-    if (AudioManager* a = audio()) a->PlaySE("SE0");
-}
-
 bool any_new(const std::vector<int>& flags) {
     return std::any_of(flags.begin(), flags.end(), [](int f) { return f == 1; });
 }
@@ -215,7 +211,7 @@ void MenuManager::Btn_Menu(int nam) {
     _btn_move = true;
     _serect_Menu = nam;
     if (FadeScript* fade = _fadeScript.get()) fade->FadeIn();
-    se0();
+    AudioManager::SE("SE0");
 }
 
 void MenuManager::FadeScript_In_end() {
@@ -277,7 +273,7 @@ void MenuManager::Btn_Menu_Cafe() {
         if (ui::Image* button = _cafeMenuImage.get()) button->set_sprite(_menuCafe_Open);
         Btn_new_Chk();
     }
-    se0();
+    AudioManager::SE("SE0");
     _cafe_menu_open = !_cafe_menu_open;
 }
 

@@ -34,10 +34,6 @@ void music(const char* bgm) {
     }
 }
 
-void se0() {
-    if (AudioManager* a = audio()) a->PlaySE("SE0");
-}
-
 }  // namespace
 
 MapMainManager::MapMainManager() {
@@ -79,7 +75,7 @@ void MapMainManager::shop_in(int shop) {
     s->object().set_active(true);
     s->In_Start();
     _menuCanvas.set_active(false);
-    se0();
+    AudioManager::SE("SE0");
     music("BGM5");
 }
 
@@ -90,7 +86,7 @@ void MapMainManager::shop_out(int shop) {
     _newObj[static_cast<size_t>(shop - 1)].set_active(false);
     s->Out_Start();
     _mapCanvasObj.set_active(true);
-    se0();
+    AudioManager::SE("SE0");
     new_set();
     if (MenuManager* menu = _menuManager.get()) menu->Btn_new_Chk();
 }
@@ -106,7 +102,7 @@ void MapMainManager::Btn_Cat_In() {
     _catGetMangaerObj.set_active(true);
     if (_catGetMangaer) _catGetMangaer->Syoki();
     _menuCanvas.set_active(false);
-    se0();
+    AudioManager::SE("SE0");
     music("BGM6");
 }
 
@@ -120,7 +116,7 @@ void MapMainManager::Cat_Out() {
     _menuCanvas.set_active(true);
     // The card game's effects end here; the tap's own sound comes after, so it is heard.
     if (AudioManager* a = audio()) a->StopSE();
-    se0();
+    AudioManager::SE("SE0");
     music("BGM1");
     new_set();
     if (MenuManager* menu = _menuManager.get()) menu->Btn_new_Chk();

@@ -34,17 +34,9 @@ constexpr int kCat = 4;
 constexpr int kWaffle = 14;  // a food of 400 at one star
 constexpr int kCoffee = 0;   // a drink of 100
 
-std::unique_ptr<engine::MemoryStore> returning_player() {
-    auto store = std::make_unique<engine::MemoryStore>();
-    store->set_int("flg", 1);
-    store->set_int("story0", 1);
-    store->flush();
-    return store;
-}
-
 class CafeView : public testing::Test {
   protected:
-    CafeView() : game(returning_player()), finger(game.eng()) {
+    CafeView() : game(shell_test::returning_player()), finger(game.eng()) {
         game.start_from_title();
         D::My_Chair = {0, 0, 0, 0};
         D::My_Desk = {0, 0, 0, 0};

@@ -5,6 +5,7 @@
 #include "game/guide/HelpChkCafeMangaer.hpp"
 #include "game/guide/HelpMangaer.hpp"
 #include "game/guide/HelpRules.hpp"
+#include "game/state/DateManager.hpp"
 
 namespace whisk {
 namespace {
@@ -34,9 +35,19 @@ void HelpChkMangaer::Syoki_Set(int nam) {
     if (Help_Active() || (box && box->_serihu_Put)) return;
     HelpCheck found;
     switch (nam) {
-        case Cafe:
+        case Cafe: {
+            const std::vector<int> tabs = DateManager::Menu_Btn;
             found = HelpRule::Cafe_Check(ask(_gamen.closed_sign_due));
+            // A row that shows tabs (every one at café level 6) shows them on the tab bar now:
+            // otherwise they stayed hidden until the next start, the cat room's with them.
+            if (DateManager::Menu_Btn != tabs) {
+                const HelpMangaer* pointer = _HelpMangaer.get();
+                if (engine::GameObject* menu = pointer ? pointer->_menuManager.get() : nullptr) {
+                    menu->send("Menu_Hyouji");
+                }
+            }
             break;
+        }
         case Kitchen:
             found = HelpRule::Kitchen_Check();
             break;

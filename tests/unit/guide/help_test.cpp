@@ -328,6 +328,29 @@ TEST_F(Tutorial, ATabHiddenInTheClosedMenuIsReachedThroughTheMenuButton) {
     EXPECT_EQ(dialogues(), std::vector<std::string>{"66"});
 }
 
+TEST_F(Tutorial, AtLevelSixEveryTabShowsOnTheTabBarAtOnce) {
+    D::MyHelp.assign(30, 1);
+    D::CafeLevel = 6;
+    D::CafeLevel_Mae = 6;
+    open();
+    // The café at level 6 with the map's and the cat room's tabs not shown yet.
+    D::MyHelp[HelpRule::All_Menu] = 0;
+    D::Menu_Btn = {1, 1, 0, 0, 1};
+    eng().find_component<whisk::MenuManager>()->Menu_Hyouji();
+    director().Syoki_Set(HelpChkMangaer::Cafe);
+    EXPECT_EQ(dialogues(), std::vector<std::string>{"69"});
+    EXPECT_EQ(D::Menu_Btn, V(D::Menu_Btn.size(), 1));
+    read_through();
+    // The map's and the cat room's tabs are on the panel the menu button puts out.
+    finger.tap(*eng().find("Btn_Menu_Cafe"));
+    game.seconds(0.6f);
+    for (const char* tab : {"Btn_Menu3", "Btn_Menu4"}) {
+        const GameObject* o = eng().find(tab);
+        ASSERT_NE(o, nullptr) << tab;
+        EXPECT_TRUE(o->active_in_hierarchy()) << tab;
+    }
+}
+
 TEST_F(Tutorial, ADialogsButtonIsTheOnlyPartOfItsDialogThatTakesPresses) {
     D::MyHelp.assign(30, 1);
     open();

@@ -387,6 +387,9 @@ int ScriptRunner::run(std::istream& script, const std::string& name) {
             err_ << name << ":" << number << ": " << e.what() << "\n";
             return 2;
         }
+        // Each answer leaves at once, so a program driving the run through pipes can read it
+        // before it writes the next command.
+        out_.flush();
         // The game quit by itself (the back key): the app tells it, as the window would.
         if (app_.engine().device().quit_requested()) {
             app_.quit();

@@ -9,6 +9,7 @@
 #include "game/cafe/CafeTimeManger.hpp"
 #include "game/cats/CatRoomManager.hpp"
 #include "game/guide/CharManager.hpp"
+#include "game/guide/HelpMangaer.hpp"
 #include "game/kitchen/CookingTime.hpp"
 #include "game/kitchen/KaihatuMainManager.hpp"
 #include "game/services/AdNetworkView.hpp"
@@ -48,6 +49,24 @@ class Shell : public engine::System {
   private:
     uint64_t scene_ = 0;
 };
+
+// How a script names an object for `tap`: its name when that finds it, else its path from the
+// top, written as one word of the runner (in quotes when it holds a space).
+std::string tap_name(const engine::Engine& eng, const engine::GameObject& o) {
+    std::string name = o.name();
+    if (eng.find(name) != &o) {
+        for (const engine::GameObject* p = o.parent(); p && p->parent(); p = p->parent()) {
+            name = p->name() + "/" + name;
+        }
+    }
+    if (name.find_first_of(" \"\\") == std::string::npos) return name;
+    std::string quoted = "\"";
+    for (char c : name) {
+        if (c == '"' || c == '\\') quoted += '\\';
+        quoted += c;
+    }
+    return quoted + "\"";
+}
 
 }  // namespace
 
@@ -97,6 +116,13 @@ void install(engine::App& app, const std::string& settings_file) {
         for (const auto& e : ctx.engine.system<Shell>()->audio.take_events()) {
             ctx.print("sound " + to_string(e));
         }
+    });
+    // The control the tutorial's finger points at, as `tap` takes it.
+    app.commands().add("finger", [](engine::ScriptContext& ctx) {
+        ctx.expect_args(0, 0, "finger");
+        const HelpMangaer* help = ctx.engine.find_component<HelpMangaer>();
+        const engine::GameObject* target = help ? help->Finger_Target() : nullptr;
+        ctx.print("finger " + (target ? tap_name(ctx.engine, *target) : std::string("none")));
     });
     // The dialogue scripts asked of the box since the last `dialogues`, and those it dropped.
     app.commands().add("dialogues", [](engine::ScriptContext& ctx) {

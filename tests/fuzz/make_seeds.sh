@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # make_seeds.sh WHISK OUT: the fuzz targets' seeds, made by real runs of the game so that they
 # follow it as it changes. OUT/save_file and OUT/save_values: the save of a first run that reads
-# the opening by taps, opens the café, cooks and serves, and saves at a pause (the file, and its
-# store listed as `dump store` lists it), and the same save after a second run that was killed,
-# with its write-ahead log. OUT/banner_list: banner lists as a server sends
-# them. OUT/png: the game's own smallest pictures (`whisk --gallery`) and a banner picture.
+# the opening by taps, goes past the tutorial, opens the café, cooks and serves, and saves at a
+# pause (the file, and its store listed as `dump store` lists it), and the same save after a
+# second run that was killed, with its write-ahead log. OUT/banner_list: banner lists as a server
+# sends them. OUT/png: the game's own smallest pictures (`whisk --gallery`) and a banner picture.
 set -euo pipefail
 whisk=$1
 out=$2
@@ -21,10 +21,11 @@ flags=(--headless --save "$work/save.db" --settings /dev/null --lang en-US
   echo "wait 2.1"
   echo "tap BtnStart"
   for _ in $(seq 90); do echo "wait 0.3"; echo "try tap Bood"; done
-  # What the tutorial opens up as it leads on: the tabs, a cat in the café, and the café open
-  # once there is coffee to sell.
+  # What the tutorial opens up as it leads on, its steps marked done: the tabs, a cat in the
+  # café, and the café open once there is coffee to sell.
   cat <<'SCRIPT'
 scene
+set MyHelp 1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1
 set Menu_Btn 1,1,1,1,1
 set Neko_Level[4] 1
 set N_Seki 4,-1,-1,-1

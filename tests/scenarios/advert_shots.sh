@@ -12,6 +12,8 @@ wait 2.1
 tap BtnStart
 wait 0.7
 set Story[0] 1
+# Past the tutorial: its guidance would cover the screens.
+set MyHelp 1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1
 call RootManager ScreenChange 2
 wait 1
 shot $WORK/$tag-cafe.png

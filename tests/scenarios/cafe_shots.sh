@@ -14,6 +14,8 @@ wait 2.1
 tap BtnStart
 wait 1
 set Story[0] 1
+# Past the tutorial's guidance (its one-time hints as they were).
+set MyHelp 1,1,1,1,1,1,1,1,0,1,0,0,0,0,0,1,1,0,1,0,1,0,0,0,0,0,0,0,0,0
 set MyHelp[10] 1
 # A café level that the points earned here do not raise, so no level-up pop-up covers the floor.
 set CafeLevel 5

@@ -12,6 +12,8 @@ wait 2.1
 tap BtnStart
 wait 0.8
 set Story[0] 1
+# Past the tutorial: its guidance would cover the screens.
+set MyHelp 1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1
 call RootManager ScreenChange 2
 frames 2
 set Kigu_Level 1,2,3,-1,-1,-1,-1,-1

@@ -13,6 +13,8 @@ wait 2.1
 tap BtnStart
 wait 0.8
 set Story[0] 1
+# Past the tutorial's guidance (its one-time hints as they were).
+set MyHelp 1,1,1,1,1,1,1,1,0,1,0,0,0,0,0,1,1,0,1,0,1,0,0,0,0,0,0,0,0,0
 call RootManager ScreenChange 2
 frames 2
 set CafeLevel 7

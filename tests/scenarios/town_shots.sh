@@ -11,6 +11,8 @@ wait 2.1
 tap BtnStart
 wait 0.7
 set Story[0] 1
+# Past the tutorial's guidance (its one-time hints as they were).
+set MyHelp 1,1,1,1,1,1,1,1,0,1,0,0,0,0,0,1,1,0,1,0,1,0,0,0,0,0,0,0,0,0
 call RootManager ScreenChange 2
 frames 2
 set MoneyPoint 150000

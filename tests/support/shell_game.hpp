@@ -24,6 +24,15 @@ inline const engine::ClipBank& game_clips() {
     return bank;
 }
 
+// The store of a player who has played before: past the first run and the opening story.
+inline std::unique_ptr<engine::MemoryStore> returning_player() {
+    auto store = std::make_unique<engine::MemoryStore>();
+    store->set_int("flg", 1);
+    store->set_int("story0", 1);
+    store->flush();
+    return store;
+}
+
 class Game {
   public:
     // A fresh install, or a restart holding what an earlier run flushed.

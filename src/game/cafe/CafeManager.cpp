@@ -6,6 +6,7 @@
 #include "game/cafe/CafeTimeManger.hpp"
 #include "game/cafe/CafeView.hpp"
 #include "game/cafe/ScoreManager.hpp"
+#include "game/guide/HelpChkMangaer.hpp"
 #include "game/screens/MenuRyouri.hpp"
 #include "game/state/DateManager.hpp"
 #include "game/ui/FadeScript.hpp"
@@ -55,6 +56,7 @@ void CafeManager::cafe_Open() {
     _cafeObj_Open = true;
     CafeTimeManger::Get_Move_Chk = false;
     if (CafeTimeManger* clock = _cafeTimeManger.get()) clock->Kyaku_Bar();
+    if (HelpChkMangaer* help = _helpChkMangaer.get()) help->Syoki_Set(HelpChkMangaer::Cafe);
 }
 
 void CafeManager::Main_Open() {

@@ -14,6 +14,7 @@
 namespace whisk {
 
 class CafeTimeManger;
+class HelpChkMangaer;
 class MenuRyouri;
 class ScoreManager;
 
@@ -28,6 +29,7 @@ class CafeManager : public engine::Component {
     engine::Ref<CafeTimeManger> _cafeTimeManger;
     engine::Ref<MenuRyouri> _menuRyouri;
     engine::Ref<ScoreManager> _scoreManager;
+    engine::Ref<HelpChkMangaer> _helpChkMangaer;  // told when the view comes up
 
     CafeManager();
 
@@ -36,7 +38,8 @@ class CafeManager : public engine::Component {
     static bool Cafe_OpenChk_Neko();
     static void Cafe_Open_Close();
 
-    // Builds the view (once: a second open keeps the view that is up).
+    // Builds the view (once: a second open keeps the view that is up), then lets the tutorial
+    // look for the café's guidance.
     void cafe_Open();
     // Opens the café screen: the view, the dish board sorted from stock again, and the reward
     // pop-ups that are due.

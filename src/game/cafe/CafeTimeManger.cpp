@@ -10,7 +10,8 @@
 #include "game/cafe/LevelRules.hpp"
 #include "game/cafe/ScoreManager.hpp"
 #include "game/catalogue/DateLoad.hpp"
-#include "game/guide/CharManager.hpp"
+#include "game/guide/HelpChkMangaer.hpp"
+#include "game/guide/HelpRules.hpp"
 #include "game/screens/FoodDrinkMangaer.hpp"
 #include "game/screens/MenuManager.hpp"
 #include "game/screens/MenuRyouri.hpp"
@@ -187,7 +188,7 @@ void CafeTimeManger::start() {
     if (!_scoreManager) _scoreManager = engine().find_component<ScoreManager>();
     if (!_menuManager) _menuManager = engine().find_component<MenuManager>();
     if (!_reviewMangaer) _reviewMangaer = engine().find_component<ReviewMangaer>();
-    if (!_charManager) _charManager = engine().find_component<CharManager>();
+    if (!_helpChkMangaer) _helpChkMangaer = engine().find_component<HelpChkMangaer>();
     _fadeIN_Obj.set_active(false);
     cat_Put();
 }
@@ -275,6 +276,8 @@ float CafeTimeManger::Get_kyaku_Cnt(int nam) const {
 }
 
 void CafeTimeManger::kyaku_Move(float dt) {
+    const HelpChkMangaer* help = _helpChkMangaer.get();
+    const bool help_shows = help && help->Help_Active();
     for (int s = 0; s < Seats; ++s) {
         if (K_Seki[at(s)] < 0) continue;
         float& left = _kyaku_Cnt[at(s)];
@@ -300,8 +303,8 @@ void CafeTimeManger::kyaku_Move(float dt) {
             case 3:  // reading the menu
                 if (expired()) Kyaku_ugoki(s, menuRistGet(s) ? 4 : 21);
                 break;
-            case 4:  // waiting to be served; a reward pop-up on the café stops the wait
-                if (!(View_Up() && Get_Move_Chk) && expired()) K_Ugoki[at(s)] = 5;
+            case 4:  // waiting to be served; a reward pop-up or the tutorial stops the wait
+                if (!(View_Up() && (Get_Move_Chk || help_shows)) && expired()) K_Ugoki[at(s)] = 5;
                 break;
             case 5:  // the wait ran out
                 if (D::My_Ryouri_Auto || baito_works()) {
@@ -802,12 +805,9 @@ void CafeTimeManger::neko_levelUp_put() {
         level = _pool_cat_lv.front();
         _pool_cat_lv.erase(_pool_cat_lv.begin());
     }
-    constexpr size_t kFirstCatLevelUp = 11;  // MyHelp: the first cat level-up was explained
-    constexpr int kCatLevelUpSerifu = 76;
-    if (kFirstCatLevelUp < D::MyHelp.size() && D::MyHelp[kFirstCatLevelUp] == 0) {
-        D::MyHelp[kFirstCatLevelUp] = 1;
-        if (CharManager* box = _charManager.get())
-            box->Syoki_Set(kCatLevelUpSerifu, object(), true);
+    if (HelpRule::Due(HelpRule::Cat_LevelUp)) {
+        HelpRule::Done(HelpRule::Cat_LevelUp);
+        if (HelpChkMangaer* help = _helpChkMangaer.get()) help->Set_Char_Start(76, 48, 1);
     }
     GetMangaer* get = _getMangaer.get();
     if (!get || !get->Cat_Level_Put(cat, level)) Get_hyouji_end(GetMangaer::Cat);
@@ -823,6 +823,8 @@ void CafeTimeManger::Cafe_lv_up_put() {
         GetMangaer* get = _getMangaer.get();
         const bool shown = get && get->Level_Put();
         kaihou_chk();
+        // What the new level brings may be guidance that is due now.
+        if (HelpChkMangaer* help = _helpChkMangaer.get()) help->Syoki_Set(HelpChkMangaer::Cafe);
         if (!shown) Get_hyouji_end(GetMangaer::Level);
         return;
     }

@@ -26,7 +26,7 @@
 namespace whisk {
 
 class CafeManager;
-class CharManager;
+class HelpChkMangaer;
 class FadeIN;
 class GetMangaer;
 class MenuManager;
@@ -108,8 +108,8 @@ class CafeTimeManger : public engine::Component {
     engine::Ref<ScoreManager> _scoreManager;
     engine::Ref<MenuManager> _menuManager;
     engine::Ref<ReviewMangaer> _reviewMangaer;
-    engine::Ref<CharManager> _charManager;
-    engine::Ref<GetMangaer> _getMangaer;  // the café view's pop-ups, while it is up
+    engine::Ref<HelpChkMangaer> _helpChkMangaer;  // the tutorial: its checks and hints
+    engine::Ref<GetMangaer> _getMangaer;          // the café view's pop-ups, while it is up
     // The cover that leads to the ending story.
     engine::ObjectRef _fadeIN_Obj;
     engine::Ref<FadeIN> _fadeIN;

@@ -1,9 +1,13 @@
 #include "game/cafe/CafeUIManger.hpp"
 
+#include <utility>
+
 #include "engine/engine.hpp"
 #include "game/cafe/CafeManager.hpp"
 #include "game/cafe/CafeTimeManger.hpp"
 #include "game/guide/CharManager.hpp"
+#include "game/guide/HelpChkMangaer.hpp"
+#include "game/guide/HelpRules.hpp"
 #include "game/screens/MenuManager.hpp"
 #include "game/state/DateManager.hpp"
 
@@ -12,15 +16,12 @@ namespace {
 
 using D = DateManager;
 
-constexpr size_t kKitchenHelp = 12;  // MyHelp: the kitchen was pointed out
-constexpr size_t kCatRoomHelp = 10;  // MyHelp: the cat room was introduced
+// The tabs, by Menu_Btn's index (the screen's number less one).
+constexpr size_t kKitchenTab = 1;
+constexpr size_t kCatRoomTab = 3;
 
-void flag(std::vector<int>& flags, size_t i, int value) {
-    if (i < flags.size()) flags[i] = value;
-}
-
-int flag_of(const std::vector<int>& flags, size_t i) {
-    return i < flags.size() ? flags[i] : 0;
+void unlock(size_t tab) {
+    if (tab < D::Menu_Btn.size()) D::Menu_Btn[tab] = 1;
 }
 
 }  // namespace
@@ -28,6 +29,7 @@ int flag_of(const std::vector<int>& flags, size_t i) {
 void CafeUIManger::start() {
     _charManager = engine().find_component<CharManager>();
     _menuManager = engine().find_component<MenuManager>();
+    _helpChkMangaer = engine().find_component<HelpChkMangaer>();
     _closedBtn = false;
     _btn_Close.set_active(D::CafeOpen != 1);
 }
@@ -45,26 +47,34 @@ void CafeUIManger::Btn_Close() {
     CafeManager::Cafe_Open_Close();
     CharManager* box = _charManager.get();
     MenuManager* menu = _menuManager.get();
+    HelpChkMangaer* help = _helpChkMangaer.get();
     if (!ryouri) {
-        if (box) box->Syoki_Set(Serifu_No_Dish, object(), false);
-        flag(D::Menu_Btn, 1, 1);
+        // The first time, the tutorial's longer word follows once this one is read: asked while
+        // this one shows, it would be lost.
+        _kitchenHelp = box && box->Syoki_Set(Serifu_No_Dish, object(), false) &&
+                       HelpRule::Due(HelpRule::No_Dish);
+        unlock(kKitchenTab);
         if (menu) menu->Menu_Hyouji();
-        if (flag_of(D::MyHelp, kKitchenHelp) == 0) {
-            if (box) box->Syoki_Set(Serifu_Kitchen_Help, object(), true);
-            flag(D::MyHelp, kKitchenHelp, 1);
-        }
     } else if (neko) {
         CafeTimeManger::Cafe_closed_btn = false;
         _closedBtn = false;
         _btn_Close.set_active(false);
-    } else if (flag_of(D::MyHelp, kCatRoomHelp) != 0) {
+    } else if (!HelpRule::Due(HelpRule::Gohan)) {
         if (box) box->Syoki_Set(Serifu_No_Cat, object(), false);
-        flag(D::Menu_Btn, 2, 1);
+        unlock(kCatRoomTab);
         if (menu) menu->Menu_Hyouji();
-    } else if (box) {
-        box->Syoki_Set(Serifu_Cat_Help, object(), false);
+    } else if (help) {
+        help->Set_Char_Start(Serifu_Cat_Help, 46, 0);
     }
     if (menu) menu->New_cafe_chk();
+}
+
+void CafeUIManger::CharSerifu_End() {
+    if (!std::exchange(_kitchenHelp, false)) return;
+    HelpChkMangaer* help = _helpChkMangaer.get();
+    if (help && help->Set_Char_Start(Serifu_Kitchen_Help, 48, 1)) {
+        HelpRule::Done(HelpRule::No_Dish);
+    }
 }
 
 }  // namespace whisk

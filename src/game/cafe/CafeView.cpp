@@ -17,6 +17,7 @@
 #include "game/cafe/Kyaku.hpp"
 #include "game/cafe/MenuTyumon.hpp"
 #include "game/cafe/Suzune.hpp"
+#include "game/guide/HelpTarget.hpp"
 #include "game/ui/Bounce.hpp"
 #include "game/ui/Layers.hpp"
 #include "game/ui/Layout.hpp"
@@ -175,6 +176,7 @@ std::shared_ptr<GameObject> canvas_template(const BuildContext& ctx) {
     GameObject& sign = ui::create(sign_layer, "Btn_Close", {200, 156}, {0, 340});
     layout::Picture(sign, "UI", "Cafe_Cloze", true);
     layout::Button(sign, ctx, sign_layer, "Btn_Close");
+    Help_Target(sign, CafeUIManger::Help_Sign);
     manager._btn_Close = sign.ref();
 
     // The bubbles stand over the customers' heads.

@@ -51,7 +51,7 @@ void ObjBounce::Tap_Drag() {
     if (Flying()) return;
     fly();
     if (!_tap_chk) return;
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySE(money() ? "SE12" : "SE14");
+    AudioManager::SE(money() ? "SE12" : "SE14");
 }
 
 void ObjBounce::AutoGet() {

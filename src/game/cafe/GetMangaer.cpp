@@ -28,10 +28,6 @@ namespace ui = engine::ui;
 using engine::GameObject;
 using engine::Vec2;
 
-void set_text(const engine::Ref<ui::Text>& text, std::string s) {
-    if (ui::Text* t = text.get()) t->text = std::move(s);
-}
-
 std::string step(int from, int to) {
     return std::to_string(from) + "⇒" + std::to_string(to);
 }
@@ -127,18 +123,18 @@ bool GetMangaer::Showing() const {
 }
 
 bool GetMangaer::Money_Put(int nam) {
-    set_text(_moneyPointText, LevelRules::Money_Text(nam));
+    layout::Set_Text(_moneyPointText, LevelRules::Money_Text(nam));
     return show(Money);
 }
 
 bool GetMangaer::Cafe_Put(int nam) {
-    set_text(_cafePointText, MyFunction::Comma(nam) + Language1::Gengo(37));
+    layout::Set_Text(_cafePointText, MyFunction::Comma(nam) + Language1::Gengo(37));
     return show(Cafe);
 }
 
 bool GetMangaer::Cat_Level_Put(int cat_syu, int level) {
-    set_text(_cat_Lv_text, step(level - 1, level));
-    set_text(_cat_Name_text, DateLoad::Cat_Name(cat_syu));
+    layout::Set_Text(_cat_Lv_text, step(level - 1, level));
+    layout::Set_Text(_cat_Name_text, DateLoad::Cat_Name(cat_syu));
     if (ui::Image* image = _cat_Image.get()) {
         image->set_sprite(MySpriteManager::Sprite_MapCat_all.GetSpriteByName(
             "cat_icon-01", "cat_icon-01_" + std::to_string(cat_syu + 2)));
@@ -147,14 +143,14 @@ bool GetMangaer::Cat_Level_Put(int cat_syu, int level) {
 }
 
 bool GetMangaer::Level_Put() {
-    set_text(_levelUpText, step(D::CafeLevel_Mae, D::CafeLevel_Mae + 1));
+    layout::Set_Text(_levelUpText, step(D::CafeLevel_Mae, D::CafeLevel_Mae + 1));
     if (!show(Level)) return false;
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySE("SE13");
+    AudioManager::SE("SE13");
     return true;
 }
 
 bool GetMangaer::Zairyou_Kaihou(int nam) {
-    set_text(_kaihou_Text, joined(DateLoad::Zairyou_Name(nam), Language1::Gengo(70)));
+    layout::Set_Text(_kaihou_Text, joined(DateLoad::Zairyou_Name(nam), Language1::Gengo(70)));
     if (ui::Image* image = _zairyouImage.get()) {
         image->set_sprite(MySpriteManager::Sprite_Zairyou.GetSpriteByName(
             "ZairyouSprite", "ZairyouSprite_" + std::to_string(nam)));

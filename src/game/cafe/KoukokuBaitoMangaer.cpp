@@ -8,6 +8,7 @@
 #include "engine/ui/canvas.hpp"
 #include "game/catalogue/Language1.hpp"
 #include "game/guide/CharManager.hpp"
+#include "game/guide/HelpRules.hpp"
 #include "game/services/AdMobManager.hpp"
 #include "game/state/AudioManager.hpp"
 #include "game/state/DateManager.hpp"
@@ -35,16 +36,11 @@ constexpr int kNo = 8;
 constexpr int kYes = 9;
 constexpr int kNoAdvert = 110;
 constexpr int kExplanation = 127;  // the assistant explains the part-timer, once
-constexpr size_t kHelpBaito = 19;  // MyHelp: the explanation was given
 
 constexpr const char* kPink = "<color=#ffc0cb>";       // while she works
 constexpr const char* kTurquoise = "<color=#afeeee>";  // while she rests
 
 constexpr float kSlideSpeed = 300;  // canvas pixels a second
-
-void se0() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySE("SE0");
-}
 
 std::string coloured(const char* colour, const std::string& text) {
     return colour + text + "</color>";
@@ -207,7 +203,7 @@ void KoukokuBaitoMangaer::tuck_later(float seconds) {
 }
 
 void KoukokuBaitoMangaer::Btn_Baito() {
-    se0();
+    AudioManager::SE("SE0");
     if (D::Baito_Ugoki != Ready) {
         tween_open();
         tuck_later(2);
@@ -215,11 +211,11 @@ void KoukokuBaitoMangaer::Btn_Baito() {
     }
     tween_open();
     CharManager* box = _charManager.get();
-    const bool first = kHelpBaito < D::MyHelp.size() && D::MyHelp[kHelpBaito] == 0;
+    const bool first = HelpRule::Due(HelpRule::Baito);
     // The assistant explains it the first time, and asks once she has; a box that is busy
     // leaves the explanation for the next press.
     if (first && box && box->Syoki_Set(kExplanation, object(), false)) {
-        D::MyHelp[kHelpBaito] = 1;
+        HelpRule::Done(HelpRule::Baito);
         return;
     }
     massege();
@@ -234,11 +230,11 @@ void KoukokuBaitoMangaer::massege() {
     o.cancelButtonTitle = Language1::Gengo(kNo);
     o.cancelButtonDelegate = engine::weak_call(*this, [](M& m) {
         m.tuck_later(1);
-        se0();
+        AudioManager::SE("SE0");
     });
     o.okButtonTitle = Language1::Gengo(kYes);
     o.okButtonDelegate = engine::weak_call(*this, [](M& m) {
-        se0();
+        AudioManager::SE("SE0");
         if (AdMobManager* ads = m._adMobManager.get())
             ads->Reword_Move_Start(m.object().ref(), "Ad_Move_End", 0);
         else
@@ -263,7 +259,7 @@ void KoukokuBaitoMangaer::Ad_Move_NoAd() {
 void KoukokuBaitoMangaer::cannot_show() {
     AlertViewOptions o;
     o.okButtonTitle = Language1::Gengo(kYes);
-    o.okButtonDelegate = [] { se0(); };
+    o.okButtonDelegate = [] { AudioManager::SE("SE0"); };
     MasegeAlertViewController::Show(Language1::Gengo(kNoAdvert), o);
 }
 

@@ -25,10 +25,6 @@ size_t at(int i) {
     return static_cast<size_t>(i);
 }
 
-void play(const std::string& se) {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySE(se);
-}
-
 // The speech bubbles' texts (Language1).
 constexpr int kNoCat = 64;
 constexpr int kWrongDish = 65;
@@ -140,7 +136,7 @@ void Kyaku::react(int state) {
         case 0:
             ugoki(7);
             door_open();
-            play("SE4");
+            AudioManager::SE("SE4");
             break;
         case 1:
         case 11:
@@ -307,13 +303,13 @@ bool Kyaku::Serve() {
         invoke(1, [this] { Destroy_yorokobi(); });
         if (!order.empty()) {
             if (bubbles) bubbles->Pre_Put(s);
-            play("SE15");
+            AudioManager::SE("SE15");
         } else {
             clock->Kyaku_ugoki(s, 6);
             if (bubbles) bubbles->Destroy_menyu(s);
             cafePoint_Set(s, 1, 0);
             DateManager::CafePoint += clock->CafePoint_Chk_Menyu(s, 0);
-            play("SE15");
+            AudioManager::SE("SE15");
             T::Tap_Syudou[at(s)] = true;
         }
     } else {
@@ -321,7 +317,7 @@ bool Kyaku::Serve() {
         invoke(2, [this] { Destroy_ikari(); });
         clock->Kyaku_ugoki(s, 7);
         if (bubbles) bubbles->Destroy_menyu(s);
-        play("SE16");
+        AudioManager::SE("SE16");
     }
     return true;
 }
@@ -465,7 +461,7 @@ void Cat::react(int state) {
             const int spot = T::N_Target[at(i)];
             const int wp = spot >= 0 && spot < T::Spots ? T::Cat_ikisaki[at(spot)] : -1;
             if (wp >= 13 && wp <= 18) sayu_chk(wp % 2 == 1);
-            play("SE" + std::to_string(engine().frame_draw(4) + 7));
+            AudioManager::SE("SE" + std::to_string(engine().frame_draw(4) + 7));
             break;
         }
         case 8:

@@ -24,10 +24,6 @@ namespace ui = engine::ui;
 using engine::GameObject;
 using engine::Vec2;
 
-void play(const char* se) {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySE(se);
-}
-
 void bounce(const engine::Ref<TweenPoyon>& poyon) {
     if (TweenPoyon* p = poyon.get()) p->PoyonStart();
 }
@@ -93,14 +89,14 @@ void ScoreManager::Gen_Date() {
 }
 
 void ScoreManager::MoneyPoint_Set(int nam) {
-    play("SE21");
+    AudioManager::SE("SE21");
     bounce(_moneyPoyon);
     _moneyPoint += nam;
     MoneyPoint_Gen();
 }
 
 void ScoreManager::CafePoint_Set(int nam) {
-    play("SE22");
+    AudioManager::SE("SE22");
     bounce(_cafePoyon);
     _cafePoint += nam;
     cafe_point_text();

@@ -16,6 +16,8 @@
 #include "game/cats/CatRules.hpp"
 #include "game/cats/MapTimeMangaer.hpp"
 #include "game/cats/NekoFigure.hpp"
+#include "game/guide/HelpMangaer.hpp"
+#include "game/guide/HelpRules.hpp"
 #include "game/screens/MenuManager.hpp"
 #include "game/services/AdMobManager.hpp"
 #include "game/state/AudioManager.hpp"
@@ -36,10 +38,6 @@ namespace ui = engine::ui;
 using engine::GameObject;
 using engine::Vec2;
 using engine::Vec3;
-
-void se(const char* name) {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySE(name);
-}
 
 size_t at(int i) {
     return static_cast<size_t>(i);
@@ -299,7 +297,7 @@ void CatGetMangaer::Syoki() {
     }
     invoke(3, [this] {
         cat_pose(Neko_Pose::Stand);
-        se("SE11");
+        AudioManager::SE("SE11");
     });
 }
 
@@ -352,7 +350,7 @@ void CatGetMangaer::Btn_Card_Tap(int nam) {
         return;
     }
     card->Card_Open();
-    se("SE19");
+    AudioManager::SE("SE19");
     _card_Open.push_back(nam);
     if (_card_Open.size() == 2) {
         Card_Tap = false;
@@ -373,7 +371,7 @@ void CatGetMangaer::card_hantei() {
 void CatGetMangaer::card_ok() {
     for (int position : _card_Open) icon_Pre(position, _card_nam[at(position)]);
     invoke(0.1f, [this] { card_kieru(); });
-    se("SE17");
+    AudioManager::SE("SE17");
 }
 
 void CatGetMangaer::icon_Pre(int position, int icon) {
@@ -407,7 +405,7 @@ void CatGetMangaer::card_kieru() {
             icon_Pre(static_cast<int>(i), _card_nam[i]);
             ++hart_cnt();
         }
-        se("SE17");
+        AudioManager::SE("SE17");
         _btnExit.set_active(false);
         invoke(2, [this] { game_clear(); });
     } else if (hart_cnt() < hart_max()) {
@@ -416,7 +414,7 @@ void CatGetMangaer::card_kieru() {
 }
 
 void CatGetMangaer::card_ng() {
-    se("SE18");
+    AudioManager::SE("SE18");
     --_nokori_cnt;
     nokori_cnt_set(true);
     if (_nokori_cnt <= 0) {
@@ -453,13 +451,13 @@ void CatGetMangaer::koukoku_put() {
     AlertViewOptions options;
     options.cancelButtonTitle = Language1::Gengo(8);
     options.cancelButtonDelegate = engine::weak_call(*this, [](CatGetMangaer& game) {
-        se("SE0");
+        AudioManager::SE("SE0");
         game.game_End_Start();
     });
     options.okButtonTitle = Language1::Gengo(9);
     options.okButtonDelegate = engine::weak_call(*this, [](CatGetMangaer& game) {
         game.ad_reward_start();
-        se("SE0");
+        AudioManager::SE("SE0");
     });
     MasegeAlertViewController::Show(Language1::Gengo(98), options);
 }
@@ -540,7 +538,7 @@ bool CatGetMangaer::cat_natuki() {
         if (auto* poyon = panel->get<TweenPoyon>()) poyon->PoyonStart();
     }
     invoke(2, [this] { cat_get(); });
-    se("SE20");
+    AudioManager::SE("SE20");
     _btnExit.set_active(false);
     bar_set();
     return true;
@@ -614,9 +612,13 @@ void CatGetMangaer::CharSerifu_End() {
             _catObj = nullptr;
             D::New_Cat = 1;
             if (MenuManager* menu = _menuManager.get()) menu->Heya_Cat_Put();
-            // While the tutorial's flag 9 is still 0 its step about the cat room takes the
-            // advert's place.
-            if (D::MyHelp.size() > 9 && D::MyHelp[9] != 0) interstitial();
+            // Until the cat room has been shown, the tutorial's way there takes the advert's
+            // place.
+            if (!HelpRule::Due(HelpRule::Cat_Room)) {
+                interstitial();
+            } else if (HelpMangaer* help = _helpMangaer.get()) {
+                help->Help_Start(26);
+            }
             break;
         default:
             break;
@@ -626,11 +628,11 @@ void CatGetMangaer::CharSerifu_End() {
 void CatGetMangaer::Btn_Exit() {
     AlertViewOptions options;
     options.cancelButtonTitle = Language1::Gengo(8);
-    options.cancelButtonDelegate = [] { se("SE0"); };
+    options.cancelButtonDelegate = [] { AudioManager::SE("SE0"); };
     options.okButtonTitle = Language1::Gengo(9);
     options.okButtonDelegate = engine::weak_call(*this, [](CatGetMangaer& game) {
         game.time_Start();
-        se("SE0");
+        AudioManager::SE("SE0");
         game.interstitial();
     });
     MasegeAlertViewController::Show(Language1::Gengo(51), options);

@@ -32,6 +32,7 @@
 
 namespace whisk {
 
+class HelpMangaer;
 class MapTimeMangaer;
 class MenuManager;
 
@@ -146,6 +147,7 @@ class CatGetMangaer : public engine::Component {
     engine::ObjectRef _mapMainManager;  // told Cat_Out when the game returns to the map
     engine::Ref<MapTimeMangaer> _mapTimeMangaer;
     engine::Ref<MenuManager> _menuManager;  // shows the cat room's mark for the cat collected
+    engine::Ref<HelpMangaer> _helpMangaer;  // the first cat collected leads to the cat room
 
     // ---- operations ----
     void Syoki();

@@ -11,6 +11,8 @@
 #include "game/catalogue/Language1.hpp"
 #include "game/cats/CatRules.hpp"
 #include "game/cats/NekoFigure.hpp"
+#include "game/guide/HelpMangaer.hpp"
+#include "game/guide/HelpTarget.hpp"
 #include "game/state/AudioManager.hpp"
 #include "game/state/DateManager.hpp"
 #include "game/state/WallTime.hpp"
@@ -125,6 +127,7 @@ CatMainMangaer::CatMainMangaer() {
 
 void CatMainMangaer::start() {
     _cafeTimeManger = engine().find_component<CafeTimeManger>();
+    _helpMangaer = engine().find_component<HelpMangaer>();
     GameObject* layer = _catGloop.get();
     for (int id = 0; id < D::Neko_Cnt && layer; ++id) {
         if (value_of(D::Neko_Level, id) <= 0) continue;
@@ -155,6 +158,7 @@ void CatMainMangaer::start() {
         _catObj[at(cat)]->transform().local_position = _target[at(seat)];
     }
     depth_sort();
+    help_marks();
     if (_cat_Kakunin) _cat_Kakunin->object().set_active(false);
     if (Cat_Kakunin* details = _cat_Kakunin.get()) {
         if (Cat_Gohan* meals = details->_cat_gohan.get()) meals->object().set_active(false);
@@ -181,13 +185,13 @@ void CatMainMangaer::Cat_Tap(int syu, bool chk) {
         details->object().set_active(true);
         details->Syoki(syu, chk);
     }
-    TutorialHook::Btn_Put();
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySE("SE0");
+    if (HelpMangaer* help = _helpMangaer.get()) help->Btn_Put();
+    AudioManager::SE("SE0");
 }
 
 void CatMainMangaer::Set_Gohan(int nam, int syu) {
     if (!is_cat(syu) || nam < 0 || nam >= Cat_Gohan::Row_Cnt) return;
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySE("SE0");
+    AudioManager::SE("SE0");
     if (CatRoom* cat = _catCatRoom[at(syu)].get()) cat->Gohan_Start();
     if (at(syu) < D::Neko_Tai_Cnt.size()) {
         int& tai = D::Neko_Tai_Cnt[at(syu)];
@@ -223,6 +227,7 @@ bool CatMainMangaer::Cat_Cafe_In(int syu) {
         figure->transform().local_position = _target[at(seat)];
     }
     depth_sort();
+    help_marks();
     return true;
 }
 
@@ -234,6 +239,19 @@ void CatMainMangaer::Cat_Cafe_Out(int syu) {
     }
     if (CatRoom* cat = _catCatRoom[at(syu)].get()) cat->_cafe_chk = false;
     depth_sort();
+    help_marks();
+}
+
+void CatMainMangaer::help_marks() {
+    for (size_t id = 0; id < _catObj.size(); ++id) {
+        GameObject* figure = _catObj[id].get();
+        const CatRoom* cat = _catCatRoom[id].get();
+        if (!figure || !cat) continue;
+        Help_Target(
+            *figure,
+            cat->_cafe_chk ? std::vector<int>{} : std::vector<int>{Help_Cat, Help_Tired_Cat},
+            HelpTarget::Itself);
+    }
 }
 
 // ---- the room's tree ----

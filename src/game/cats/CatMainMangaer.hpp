@@ -19,6 +19,7 @@ namespace whisk {
 
 class CafeTimeManger;
 class CatMainMangaer;
+class HelpMangaer;
 
 // A cat in the room.
 class CatRoom : public engine::Component {
@@ -52,6 +53,10 @@ class CatMainMangaer : public engine::Component {
     static constexpr const char* Template = "CatMainMangaer";
     // The details panel is open: taps on the room's cats wait.
     static inline bool Menu_Gamen = false;
+    // The tutorial's targets: a cat in the room (not in the café), the new friend it first
+    // shows, then the tired cat it has fed.
+    static constexpr int Help_Cat = 24;
+    static constexpr int Help_Tired_Cat = 26;
 
     CatMainMangaer();
 
@@ -67,6 +72,7 @@ class CatMainMangaer : public engine::Component {
     engine::Ref<CatLevelMangaer> _catLevelMangaer;
     engine::Ref<CharManager> _charManager;
     engine::Ref<CafeTimeManger> _cafeTimeManger;  // the café floor, which seats the cats
+    engine::Ref<HelpMangaer> _helpMangaer;        // told when a cat is tapped
 
     void Cat_Tap(int syu, bool chk);
     void Set_Gohan(int nam, int syu);
@@ -85,6 +91,8 @@ class CatMainMangaer : public engine::Component {
   private:
     // The nearer a cat stands, the later it is drawn.
     void depth_sort();
+    // The cats in the room are the tutorial's; those in the café are not.
+    void help_marks();
 };
 
 // The room's tree, for its template: the room, the café's corner, the cats' layer, the level

@@ -8,6 +8,7 @@
 #include "game/catalogue/Language1.hpp"
 #include "game/cats/CatRules.hpp"
 #include "game/cats/MapTimeMangaer.hpp"
+#include "game/guide/HelpTarget.hpp"
 #include "game/kitchen/Conpleet.hpp"
 #include "game/state/AudioManager.hpp"
 #include "game/state/DateManager.hpp"
@@ -124,9 +125,7 @@ void CatMapMangaer::Btn_Cat() {
     }
     AlertViewOptions options;
     options.okButtonTitle = Language1::Gengo(9);
-    options.okButtonDelegate = [] {
-        if (AudioManager* audio = AudioManager::Instance()) audio->PlaySE("SE0");
-    };
+    options.okButtonDelegate = [] { AudioManager::SE("SE0"); };
     MasegeAlertViewController::Show(CatRules::Cat_Lock_Text(D::Neko_Map_Cnt), options);
 }
 
@@ -146,6 +145,7 @@ CatMapMangaer& CatMap_Put(engine::GameObject& spots, engine::GameObject& map) {
     icon._catImage =
         &layout::Picture(ui::create(btn, "Icon", {128, 128}), "cat_icon-01", "cat_icon-01_0", true);
     btn.add<ui::Button>().bind(spots, "Btn_Cat");
+    Help_Target(btn, CatMapMangaer::Help_Cat);
     icon._btn_cat = btn.ref();
 
     engine::GameObject& plate = ui::create(btn, "CatTime", {196, 46}, {0, -84});

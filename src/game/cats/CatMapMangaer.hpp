@@ -14,6 +14,8 @@ namespace whisk {
 
 class CatMapMangaer : public engine::Component {
   public:
+    static constexpr int Help_Cat = 23;  // the icon, the tutorial's target
+
     CatMapMangaer();
 
     engine::ObjectRef _btn_cat;  // the icon, a button

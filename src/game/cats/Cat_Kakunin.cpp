@@ -14,6 +14,7 @@
 #include "game/cats/CatMainMangaer.hpp"
 #include "game/cats/CatRules.hpp"
 #include "game/cats/NekoFigure.hpp"
+#include "game/guide/HelpTarget.hpp"
 #include "game/state/AudioManager.hpp"
 #include "game/state/DateManager.hpp"
 #include "game/state/MyFunction.hpp"
@@ -31,10 +32,6 @@ using D = DateManager;
 namespace ui = engine::ui;
 using engine::GameObject;
 using engine::Vec2;
-
-void se0() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySE("SE0");
-}
 
 int value_of(const std::vector<int>& v, int i) {
     return i >= 0 && static_cast<size_t>(i) < v.size() ? v[static_cast<size_t>(i)] : 0;
@@ -161,7 +158,7 @@ void Cat_Kakunin::btn_chk() {
 }
 
 void Cat_Kakunin::Btn_Gohan() {
-    se0();
+    AudioManager::SE("SE0");
     if (_cafe_chk) {
         serifu(113);
     } else if (!_btn_gohan_chk) {
@@ -178,7 +175,7 @@ void Cat_Kakunin::Btn_Gohan() {
 }
 
 void Cat_Kakunin::Btn_Cafe_InOut() {
-    se0();
+    AudioManager::SE("SE0");
     CatMainMangaer* room = _catMainMangaer.get();
     if (!room) return;
     if (_cafe_chk) {
@@ -198,7 +195,7 @@ void Cat_Kakunin::Btn_Exit() {
     _canvasUI.set_active(true);
     _time_put = false;
     object().set_active(false);
-    se0();
+    AudioManager::SE("SE0");
     if (CatMainMangaer* room = _catMainMangaer.get()) {
         room->invoke(0.5f, [] { CatMainMangaer::Menu_Gamen = false; });
     }
@@ -269,15 +266,20 @@ void Cat_Gohan::Btn_Gohan(int nam) {
         return;
     }
     options.cancelButtonTitle = Language1::Gengo(8);
-    options.cancelButtonDelegate = [] { se0(); };
+    options.cancelButtonDelegate = [] { AudioManager::SE("SE0"); };
     options.okButtonTitle = Language1::Gengo(9);
     options.okButtonDelegate = engine::weak_call(*this, [nam, price](Cat_Gohan& list) {
-        se0();
+        AudioManager::SE("SE0");
         D::MoneyPoint -= price;
         list.object().set_active(false);
         if (Cat_Kakunin* details = list._cat_Kakunin.get()) details->Cat_Gohan_Ok(nam);
     });
-    MasegeAlertViewController::Show(DateLoad::Cat_Gohan(nam) + Language1::Gengo(72), options);
+    if (auto* ask = MasegeAlertViewController::Show(DateLoad::Cat_Gohan(nam) + Language1::Gengo(72),
+                                                    options)) {
+        // The tutorial's finger goes to the yes; the yes itself lets the tutorial go on.
+        if (engine::ui::Button* yes = ask->okButton.get())
+            Help_Target(yes->object(), Help_Gohan_Yes, HelpTarget::Itself);
+    }
 }
 
 void Cat_Gohan::Btn_Exit() {
@@ -342,6 +344,8 @@ void meal_row(GameObject& list, Cat_Gohan& meals, int k) {
                                     .line_width = 3,
                                     .radius = 22}));
     row.add<ui::Button>().bind(meals.object(), "Btn_Gohan", k);
+    // The tutorial feeds the first meal, which every cat eats and costs nothing.
+    if (k == 0) Help_Target(row, Cat_Gohan::Help_Gohan);
     meals._catGohan[i] = &layout::Picture(ui::create(row, "Image", {108, 108}, {-228, 0}),
                                           "CatFood-01", "CatFood-01_10");
     const auto left = engine::HAlign::Left;
@@ -420,10 +424,12 @@ Cat_Kakunin& CatKakunin_Put(GameObject& room, CharManager* box) {
                                        .line_width = 3.5f,
                                        .radius = 28,
                                        .lip = 0xbdb2a6})};
-    panel_button(o, "Btn_Gohan", -156, details.object(), "Btn_Gohan", details._btn_gohan,
-                 details._gohan_text, details._btn_OnOff[0]);
-    panel_button(o, "Btn_Cafe", 156, details.object(), "Btn_Cafe_InOut", details._btn_cafe,
-                 details._cafe_text, details._btn_OnOff[0]);
+    Help_Target(panel_button(o, "Btn_Gohan", -156, details.object(), "Btn_Gohan",
+                             details._btn_gohan, details._gohan_text, details._btn_OnOff[0]),
+                Cat_Kakunin::Help_Gohan);
+    Help_Target(panel_button(o, "Btn_Cafe", 156, details.object(), "Btn_Cafe_InOut",
+                             details._btn_cafe, details._cafe_text, details._btn_OnOff[0]),
+                Cat_Kakunin::Help_Cafe);
     close_button(o, "Btn_Kakunin_Exit", details.object());
     details.object().set_active(false);
 

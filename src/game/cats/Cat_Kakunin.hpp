@@ -18,6 +18,10 @@ class Cat_Gohan;
 
 class Cat_Kakunin : public engine::Component {
   public:
+    // The tutorial's targets: the button that seats the cat, and the one that feeds it.
+    static constexpr int Help_Cafe = 25;
+    static constexpr int Help_Gohan = 27;
+
     Cat_Kakunin();
 
     int _cat_syu = -1;
@@ -70,6 +74,9 @@ class Cat_Kakunin : public engine::Component {
 class Cat_Gohan : public engine::Component {
   public:
     static constexpr int Row_Cnt = 5;
+    // The tutorial's targets: the first meal, and the yes of the question whether to buy it.
+    static constexpr int Help_Gohan = 28;
+    static constexpr int Help_Gohan_Yes = 29;
 
     Cat_Gohan();
 

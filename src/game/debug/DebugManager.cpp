@@ -34,10 +34,6 @@ constexpr int kFood99 = 18;  // the food Btn_Food99 fills: pancakes
 constexpr int kDrink99 = 0;  // the drink Btn_Drink99 fills: hot coffee
 constexpr int kFirstColumnLast = 30;
 
-void set_text(const engine::Ref<ui::Text>& t, std::string text) {
-    if (ui::Text* shown = t.get()) shown->text = std::move(text);
-}
-
 // The entry shows the value in play, greyed, until something is typed.
 void show_value(const engine::Ref<ui::InputField>& f, const std::string& value) {
     ui::InputField* field = f.get();
@@ -132,14 +128,10 @@ bool DebugManager::Open() const {
     return panel && panel->active_self();
 }
 
-void DebugManager::se0() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySE("SE0");
-}
-
 // ---- opening and paging ----
 
 void DebugManager::Btn_Debug() {
-    se0();
+    AudioManager::SE("SE0");
     _panel.set_active(true);
     for (const engine::ObjectRef& button : _btn_page) button.set_active(true);
     Btn_Page(0);
@@ -158,7 +150,7 @@ void DebugManager::Btn_Page(int n) {
 }
 
 void DebugManager::Btn_Exit() {
-    se0();
+    AudioManager::SE("SE0");
     for (const engine::ObjectRef& page : _screen) page.set_active(false);
     for (const engine::ObjectRef& button : _btn_page) button.set_active(false);
     _panel.set_active(false);
@@ -384,7 +376,7 @@ void DebugManager::Btn_Clear() {
     // Every screen is built again on the new state; the sound comes after the reload stopped
     // what was playing.
     root->ScreenChange(2);
-    se0();
+    AudioManager::SE("SE0");
 }
 
 void DebugManager::Btn_Title() {
@@ -411,7 +403,7 @@ void DebugManager::board_changed() {
 // ---- the texts ----
 
 void DebugManager::syoki() {
-    set_text(_cafeOpen_Text, DebugRules::CafeOpen_Text());
+    layout::Set_Text(_cafeOpen_Text, DebugRules::CafeOpen_Text());
     show_value(_speed_text, engine::Value::format_number(engine().time().scale));
     show_value(_moneyPoint_text, std::to_string(D::MoneyPoint));
     show_value(_cafePoint_text, std::to_string(D::CafePoint));
@@ -420,27 +412,27 @@ void DebugManager::syoki() {
     my_money = -1;
     my_cafe = -1;
     my_lv = 0;
-    set_text(_ryouri_Auto, DebugRules::Ryouri_Auto_Text());
-    set_text(_jidou, DebugRules::Jidou_Text());
+    layout::Set_Text(_ryouri_Auto, DebugRules::Ryouri_Auto_Text());
+    layout::Set_Text(_jidou, DebugRules::Jidou_Text());
     for (int k = 0; k < D::_kiguCnt; ++k)
-        set_text(_kigu_Text[static_cast<size_t>(k)], DebugRules::Kigu_Text(k));
-    set_text(_book_nam, DebugRules::Book_List());
-    set_text(_ryourNam[0], DebugRules::Dish_List(0, kFirstColumnLast));
-    set_text(_ryourNam[1], DebugRules::Dish_List(kFirstColumnLast + 1, D::Kaihatu_Max - 1));
-    set_text(_dai_food_text, DebugRules::Dai_Food_Text());
-    set_text(_dai_drink_text, DebugRules::Dai_Drink_Text());
+        layout::Set_Text(_kigu_Text[static_cast<size_t>(k)], DebugRules::Kigu_Text(k));
+    layout::Set_Text(_book_nam, DebugRules::Book_List());
+    layout::Set_Text(_ryourNam[0], DebugRules::Dish_List(0, kFirstColumnLast));
+    layout::Set_Text(_ryourNam[1], DebugRules::Dish_List(kFirstColumnLast + 1, D::Kaihatu_Max - 1));
+    layout::Set_Text(_dai_food_text, DebugRules::Dai_Food_Text());
+    layout::Set_Text(_dai_drink_text, DebugRules::Dai_Drink_Text());
     const auto slots = DebugRules::Slot_Columns();
-    set_text(_text_Kigu_Name, slots[0]);
-    set_text(_text_Kigu_Jyoutai, slots[1]);
-    set_text(_text_Kigu_Time, slots[2]);
-    set_text(_text_Kigu_Ryouri, slots[3]);
+    layout::Set_Text(_text_Kigu_Name, slots[0]);
+    layout::Set_Text(_text_Kigu_Jyoutai, slots[1]);
+    layout::Set_Text(_text_Kigu_Time, slots[2]);
+    layout::Set_Text(_text_Kigu_Ryouri, slots[3]);
 }
 
 void DebugManager::watch() {
-    set_text(_kyakuUgoki, DebugRules::Floor_States());
+    layout::Set_Text(_kyakuUgoki, DebugRules::Floor_States());
     const CafeManager* cafe = _cafeManager.get();
-    set_text(_text_screen4, DebugRules::Cafe_Text(cafe && cafe->Get_cafeObj_Open()));
-    set_text(_myHelp, DebugRules::Help_List());
+    layout::Set_Text(_text_screen4, DebugRules::Cafe_Text(cafe && cafe->Get_cafeObj_Open()));
+    layout::Set_Text(_myHelp, DebugRules::Help_List());
 }
 
 // ---- the panel ----

@@ -137,7 +137,6 @@ class DebugManager : public engine::Component {
     // The stock changed: the dish board shows it, and the café opens or closes by it.
     void board_changed();
     void watch();
-    void se0();
 };
 
 // Builds the menu as the canvas "DebugManager" (the component is on it) on the debug layer: the

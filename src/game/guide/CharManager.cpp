@@ -95,7 +95,7 @@ bool CharManager::Syoki_Set(int nam, engine::GameObject& caller, bool bood) {
         lines.push_back(Language2::Gengo(script[i]));
         // A cat's miaow comes with its own sound.
         if (script[i] == 62 || script[i] == 79) {
-            if (AudioManager* audio = AudioManager::Instance()) audio->PlaySE("SE11");
+            AudioManager::SE("SE11");
         }
     }
     if (_textController) _textController->Syoki_Set(std::move(lines));
@@ -133,6 +133,16 @@ void CharManager::unvisible() {
     // Hidden first, so that the caller may ask for its next conversation at once.
     const engine::ObjectRef caller = std::exchange(_callObj, nullptr);
     if (caller) caller->send("CharSerifu_End");
+}
+
+void CharManager::Bood_Release() {
+    if (_serihu_Put || !_boodOut) return;
+    _boodOut = false;
+    if (!_bood || !_bood->active_self()) return;
+    bood_out();
+    invoke(_speed, [this] {
+        if (!_serihu_Put && !_boodOut) _bood.set_active(false);
+    });
 }
 
 void CharManager::char_in() {

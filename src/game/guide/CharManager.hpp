@@ -70,6 +70,9 @@ class CharManager : public engine::Component {
     void Char_kuti();
     void Char_toji();
     bool Get_boodOut() const { return _boodOut; }
+    // Slides away a board that the last conversation kept up for one that did not follow, so
+    // it no longer lies over the controls along the bottom; nothing while a conversation shows.
+    void Bood_Release();
 
     // A request for a script, as Syoki_Set answered it.
     struct Request {

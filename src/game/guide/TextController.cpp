@@ -77,7 +77,7 @@ void TextController::Btn_Put() {
     if (!_btn_move) return;
     // Until the first line starts there is nothing to finish; going on would skip it unread.
     if (currentLine == 0 && !scenarios.empty()) return;
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySE("SE0");
+    AudioManager::SE("SE0");
     if (!IsCompleteDisplayText()) {
         timeUntilDisplay = 0;
         show(length_);

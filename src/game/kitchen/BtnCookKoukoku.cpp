@@ -29,10 +29,6 @@ constexpr int kYes = 9;
 constexpr int kNoAdvert = 110;
 constexpr int kLevel = 7;  // the café level from which the button comes
 
-void se0() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySE("SE0");
-}
-
 }  // namespace
 
 BtnCookKoukoku::BtnCookKoukoku() {
@@ -122,18 +118,18 @@ void BtnCookKoukoku::Btn_Put() {
     AlertViewOptions o;
     o.okButtonTitle = Language1::Gengo(kYes);
     if (!cooking) {
-        o.okButtonDelegate = [] { se0(); };
+        o.okButtonDelegate = [] { AudioManager::SE("SE0"); };
         MasegeAlertViewController::Show(Language1::Gengo(kNothingCooking), o);
         return;
     }
     o.cancelButtonTitle = Language1::Gengo(kNo);
-    o.cancelButtonDelegate = [] { se0(); };
+    o.cancelButtonDelegate = [] { AudioManager::SE("SE0"); };
     o.okButtonDelegate = engine::weak_call(*this, [](BtnCookKoukoku& b) {
         if (AdMobManager* ads = b._adMobManager.get())
             ads->Reword_Move_Start(b.object().ref(), "Ad_Move_End", 0);
         else
             b.cannot_show();
-        se0();
+        AudioManager::SE("SE0");
     });
     MasegeAlertViewController::Show(Language1::Gengo(kOffer), o);
 }
@@ -161,7 +157,7 @@ void BtnCookKoukoku::Ad_Move_NoAd() {
 void BtnCookKoukoku::cannot_show() {
     AlertViewOptions o;
     o.okButtonTitle = Language1::Gengo(kYes);
-    o.okButtonDelegate = [] { se0(); };
+    o.okButtonDelegate = [] { AudioManager::SE("SE0"); };
     MasegeAlertViewController::Show(Language1::Gengo(kNoAdvert), o);
 }
 

@@ -98,7 +98,7 @@ void BtnKiguManager::Btn_Kigu(int nam) {
     if (nam < 0 || nam >= Kigu_Cnt || !CookRule::Kigu_Owned(nam) || nam == _before_Btn_Nam) return;
     if (RyouriItemTableViewController* list = _ryouriController.get()) list->Syokiset(nam);
     Tab_Serect(nam);
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySE("SE0");
+    AudioManager::SE("SE0");
 }
 
 void BtnKiguManager::Btn_Exit() {

@@ -8,6 +8,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
 #include "game/catalogue/Language1.hpp"
+#include "game/guide/HelpTarget.hpp"
 #include "game/kitchen/BtnCookKoukoku.hpp"
 #include "game/kitchen/BtnKiguManager.hpp"
 #include "game/kitchen/Conpleet.hpp"
@@ -31,9 +32,9 @@ using engine::GameObject;
 using engine::Vec2;
 namespace ui = engine::ui;
 
-void se0() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySE("SE0");
-}
+// The tutorial's targets on the cooking screen.
+constexpr int Help_Cook = 5;
+constexpr int Help_Kaihatu = 6;
 
 }  // namespace
 
@@ -58,7 +59,7 @@ void CookMainManagaer::list_Open(int nam) {
     if (Conpleet* stats = _conpleet.get()) stats->Syoki();
     if (RyouriItemTableViewController* list = _ryouriController.get()) list->Syokiset(nam);
     if (BtnKiguManager* tabs = _btnKiguManager.get()) tabs->Tab_Serect(nam);
-    se0();
+    AudioManager::SE("SE0");
 }
 
 void CookMainManagaer::Btn_Cook_Start() {
@@ -73,7 +74,7 @@ void CookMainManagaer::Btn_Kigu(int nam) {
 
 void CookMainManagaer::Btn_Cook_End() {
     if (CookManager* kitchen = _cookManager.get()) kitchen->Canvas_Set(true);
-    se0();
+    AudioManager::SE("SE0");
 }
 
 void CookMainManagaer::Btn_Kaihatu_Open() {
@@ -238,10 +239,14 @@ std::shared_ptr<GameObject> build() {
         progress_bar(bars, cook, i);
     }
 
-    labelled_button(*root, "BtnCook", {300, 92}, {-190, 470}, palette::Caramel,
-                    palette::CaramelDeep, palette::CreamLight, 116, "Btn_Cook_Start");
-    labelled_button(*root, "BtnKaihatu", {220, 92}, {90, 470}, palette::CreamLight,
-                    palette::WoodLight, palette::Cocoa, 115, "Btn_Kaihatu_Open");
+    Help_Target(labelled_button(*root, "BtnCook", {300, 92}, {-190, 470}, palette::Caramel,
+                                palette::CaramelDeep, palette::CreamLight, 116, "Btn_Cook_Start")
+                    .object(),
+                Help_Cook);
+    Help_Target(labelled_button(*root, "BtnKaihatu", {220, 92}, {90, 470}, palette::CreamLight,
+                                palette::WoodLight, palette::Cocoa, 115, "Btn_Kaihatu_Open")
+                    .object(),
+                Help_Kaihatu);
     // Collected portions fly onto the serving table.
     GameObject& end = ui::create(*root, "RyouriMoveEnd", {124, 124}, {290, 470});
     layout::Picture(end, "UI", "Shop2_FoodDai");

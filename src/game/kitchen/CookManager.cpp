@@ -1,6 +1,7 @@
 #include "game/kitchen/CookManager.hpp"
 
 #include "engine/ui/canvas.hpp"
+#include "game/guide/HelpChkMangaer.hpp"
 #include "game/kitchen/CookMainManagaer.hpp"
 #include "game/kitchen/KaihatuMainManager.hpp"
 #include "game/kitchen/RyouriAlertView.hpp"
@@ -9,10 +10,6 @@
 
 namespace whisk {
 namespace {
-
-void se0() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySE("SE0");
-}
 
 // A screen built from its template over the whole kitchen canvas, at scale 1 and position 0.
 engine::GameObject* screen_put(engine::Engine& eng, std::string_view name,
@@ -41,6 +38,7 @@ void CookManager::cook_main_put() {
 void CookManager::Main_Open() {
     if (Open_Chk()) return;
     cook_main_put();
+    if (HelpChkMangaer* help = _helpChkMangaer.get()) help->Syoki_Set(HelpChkMangaer::Kitchen);
 }
 
 void CookManager::Main_Close() {
@@ -56,7 +54,7 @@ void CookManager::Btn_Kaihatu_Open() {
     _cookMain->destroy();
     _cookMain = nullptr;
     _kaihatuMain = screen_put(engine(), Kaihatu_Template, object());
-    se0();
+    AudioManager::SE("SE0");
 }
 
 void CookManager::Btn_kaihatu_Exit() {
@@ -65,7 +63,7 @@ void CookManager::Btn_kaihatu_Exit() {
     _kaihatuMain->destroy();
     _kaihatuMain = nullptr;
     cook_main_put();
-    se0();
+    AudioManager::SE("SE0");
 }
 
 bool CookManager::Open_Chk() const {

@@ -13,6 +13,8 @@
 
 namespace whisk {
 
+class HelpChkMangaer;
+
 class CookManager : public engine::Component {
   public:
     static constexpr std::string_view Kaihatu_Template = "KaihatuMain";
@@ -21,8 +23,9 @@ class CookManager : public engine::Component {
     // whole screen; set by whoever builds them (none: nothing to hide).
     engine::ObjectRef _menuCanvas;
     engine::ObjectRef _scoreCanvas;
-    engine::ObjectRef _cookMain;     // the cooking screen while it exists
-    engine::ObjectRef _kaihatuMain;  // the development screen while it exists
+    engine::ObjectRef _cookMain;                  // the cooking screen while it exists
+    engine::ObjectRef _kaihatuMain;               // the development screen while it exists
+    engine::Ref<HelpChkMangaer> _helpChkMangaer;  // told when the kitchen opens
 
     CookManager();
 

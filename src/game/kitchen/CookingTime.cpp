@@ -4,13 +4,14 @@
 
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
-#include "game/guide/CharManager.hpp"
+#include "game/guide/HelpChkMangaer.hpp"
+#include "game/guide/HelpMangaer.hpp"
+#include "game/guide/HelpRules.hpp"
 #include "game/kitchen/BtnKiguManager.hpp"
 #include "game/kitchen/CookRules.hpp"
 #include "game/kitchen/TapRyouri.hpp"
 #include "game/state/MyFunction.hpp"
 #include "game/state/WallTime.hpp"
-#include "game/ui/AlertView.hpp"
 #include "game/ui/Bar.hpp"
 #include "game/ui/MySpriteManager.hpp"
 #include "game/ui/TweenBasic.hpp"
@@ -35,10 +36,6 @@ bool valid(int nam) {
 template <typename T>
 T& slot(std::vector<T>& values, int i) {
     return values[static_cast<size_t>(i)];
-}
-
-bool help_unset(int n) {
-    return static_cast<size_t>(n) < D::MyHelp.size() && D::MyHelp[static_cast<size_t>(n)] == 0;
 }
 
 constexpr float kTokenGap = 0.04f;  // seconds between two tokens of a batch
@@ -69,7 +66,8 @@ void CookingTime::start() {
             _ryoY[s] = anchor->transform().local_position.y / TapRyouri::Tani;
         }
     }
-    _charManager = engine().find_component<CharManager>();
+    _helpChkMangaer = engine().find_component<HelpChkMangaer>();
+    _helpMangaer = engine().find_component<HelpMangaer>();
     syoki();
 }
 
@@ -243,14 +241,17 @@ void CookingTime::Ryouri_Get(int nam) {
     --left;
     if (left > 0) return;
     Kigu_Riset(nam);
-    if (help_unset(3)) TutorialHook::Btn_Put();
+    // Until the chain after the first development is over, a slot emptied lets the tutorial
+    // go on (the first cooking's tokens, the first developed dish cooked).
+    if (!HelpRule::Due(HelpRule::Kuro)) return;
+    if (HelpMangaer* help = _helpMangaer.get()) help->Btn_Put();
 }
 
 void CookingTime::Ryouri_Uketori(int dish) {
-    if (!CookRule::Ryouri_Uketori(dish) || !help_unset(14)) return;
+    if (!CookRule::Ryouri_Uketori(dish) || !HelpRule::Due(HelpRule::Dish_LevelUp)) return;
     // The first star a dish earns: the assistant tells what stars bring.
-    D::MyHelp[14] = 1;
-    if (CharManager* box = _charManager.get()) box->Syoki_Set(82, object(), false);
+    HelpRule::Done(HelpRule::Dish_LevelUp);
+    if (HelpChkMangaer* help = _helpChkMangaer.get()) help->Set_Char_Start(82, 48, 1);
 }
 
 void Bar_TimePut::update() {

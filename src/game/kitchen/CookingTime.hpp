@@ -23,7 +23,8 @@ namespace whisk {
 
 class Bar;
 class BtnKiguManager;
-class CharManager;
+class HelpChkMangaer;
+class HelpMangaer;
 class TweenPoyon;
 
 class CookingTime : public engine::Component {
@@ -46,7 +47,8 @@ class CookingTime : public engine::Component {
     engine::ObjectRef _ryouriPut;                        // the token node
     engine::ObjectRef _ryouriMoveEnd;                    // where collected tokens fly
     engine::Ref<BtnKiguManager> _btnKiguManager;
-    engine::Ref<CharManager> _charManager;
+    engine::Ref<HelpChkMangaer> _helpChkMangaer;  // the first star's word
+    engine::Ref<HelpMangaer> _helpMangaer;        // told when a slot's last token is in
 
     // The remaining time of each cooking slot as H:MM:SS, "" while it is not cooking.
     static inline std::vector<std::string> Bar_Time = std::vector<std::string>(Kigu_Cnt);

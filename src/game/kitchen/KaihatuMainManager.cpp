@@ -15,6 +15,7 @@
 #include "game/catalogue/HairetuHikaku.hpp"
 #include "game/catalogue/Language1.hpp"
 #include "game/guide/CharManager.hpp"
+#include "game/guide/HelpTarget.hpp"
 #include "game/kitchen/CookManager.hpp"
 #include "game/kitchen/KaihatuRules.hpp"
 #include "game/kitchen/Kigu_All.hpp"
@@ -38,10 +39,6 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
 namespace ui = engine::ui;
-
-void se(const char* name) {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySE(name);
-}
 
 void play(const engine::Ref<TweenPoyonPoyon>& pulse, bool on) {
     if (TweenPoyonPoyon* p = pulse.get()) p->Tween_Play(on);
@@ -120,7 +117,7 @@ void KaihatuMainManager::Btn_Kaihatu_Start() {
     play(_btn_kaihatu_poyon, false);
     play(_btn_left_poyon, false);
     play(_btn_right_poyon, false);
-    se("SE0");
+    AudioManager::SE("SE0");
 }
 
 void KaihatuMainManager::Zairyou_Move_End() {
@@ -152,12 +149,12 @@ void KaihatuMainManager::Recipi_Chk() {
     if (_cook_recipi == -1) {
         _kaihatu_Ng.set_active(true);
         if (Particle_Fall_Up* rain = _particle_ng.get()) rain->Syoki_Set();
-        se("SE24");
+        AudioManager::SE("SE24");
         serifu(kSerifuNg);
         return;
     }
     _kaihatu_Ok.set_active(true);
-    se("SE23");
+    AudioManager::SE("SE23");
     if (ui::Image* picture = _ryouri_Img.get()) {
         picture->set_sprite(MySpriteSheetManager::Picture(
             "RyouriSprite", "RyouriSprite_" + std::to_string(_cook_recipi)));
@@ -180,14 +177,14 @@ void KaihatuMainManager::Btn_kaihatu_Ok() {
     if (Particle_Fall_Up* confetti = _particle_ok.get()) confetti->Out_Set();
     _kaihatu_Ok.set_active(false);
     ryouri_riset();
-    se("SE0");
+    AudioManager::SE("SE0");
 }
 
 void KaihatuMainManager::Btn_kaihatu_Ng() {
     if (Particle_Fall_Up* rain = _particle_ng.get()) rain->Out_Set();
     _kaihatu_Ng.set_active(false);
     ryouri_riset();
-    se("SE0");
+    AudioManager::SE("SE0");
 }
 
 void KaihatuMainManager::Btn_kaihatu_Exit() {
@@ -238,12 +235,12 @@ void KaihatuCanvasManager::Btn_ZairyouSerect() {
     if (ZairyouSerect* plates = _zairyouSerectScprit.get()) plates->Open_Set();
     if (Zairyou_Osara* osara = _zairyou_Osara.get()) osara->Zairyou_zahyou_Set();
     _btn_Zairyou.set_active(false);
-    se("SE0");
+    AudioManager::SE("SE0");
 }
 
 void KaihatuCanvasManager::Btn_ZairyouExit() {
     zairyouSerect.set_active(false);
-    se("SE0");
+    AudioManager::SE("SE0");
     const ZairyouSerect* plates = _zairyouSerectScprit.get();
     const bool any = plates && plates->Any();
     _btn_kaihatu_off.set_active(!any);
@@ -516,6 +513,7 @@ std::shared_ptr<GameObject> build() {
         caption_button(screen, "Btn_Zairyou", {320, 84}, {0, 114}, palette::Caramel,
                        palette::CaramelDeep, palette::CreamLight, Language1::Gengo(32), 32);
     pick.bind(screen, "Btn_ZairyouSerect");
+    Help_Target(pick.object(), KaihatuMainManager::Help_Zairyou);
 
     Wheel w = wheel(screen);
 
@@ -528,6 +526,7 @@ std::shared_ptr<GameObject> build() {
                                     .radius = 118,
                                     .lip = 0xc9454a}));
     hub.add<ui::Button>().bind(*root, "Btn_Kaihatu_Start");
+    Help_Target(hub, KaihatuMainManager::Help_Kaihatu);
     ui::Text& hub_label = layout::Label(ui::create(hub, "Label", {196, 80}, {0, 6}),
                                         Language1::Gengo(115), 40, palette::CreamLight, true);
     hub_label.best_fit = true;

@@ -41,6 +41,9 @@ class KaihatuMainManager : public engine::Component {
     static constexpr int Kigu_Cnt = 8;
     // Seconds the equipment works before the blackout.
     static constexpr float Tyouri_Time = 1.5f;
+    // The tutorial's targets: the ingredient list's button and the develop button.
+    static constexpr int Help_Zairyou = 14;
+    static constexpr int Help_Kaihatu = 15;
     // The develop button works. Off whenever a development screen is made.
     static inline bool KaihatuBtn_onoff = false;
 

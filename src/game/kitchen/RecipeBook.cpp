@@ -9,6 +9,7 @@
 #include "engine/ui/canvas.hpp"
 #include "game/catalogue/DateLoad.hpp"
 #include "game/catalogue/Language1.hpp"
+#include "game/guide/HelpTarget.hpp"
 #include "game/state/AudioManager.hpp"
 #include "game/state/MyFunction.hpp"
 #include "game/ui/Layout.hpp"
@@ -23,14 +24,6 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
 namespace ui = engine::ui;
-
-void se0() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySE("SE0");
-}
-
-void put_text(const engine::Ref<ui::Text>& label, std::string text) {
-    if (ui::Text* t = label.get()) t->text = std::move(text);
-}
 
 std::string bangou(int dish) {
     return MyFunction::SuujiZero("No.", 3, dish + 1);
@@ -71,7 +64,7 @@ void RecipeBookAllMangaer::Syoki_Set() {
             image->set_sprite(
                 MySpriteSheetManager::Picture("Sprite_Shop1", "Sprite_Shop1_" + std::to_string(b)));
         }
-        put_text(_bookName[s], DateLoad::Recipe_Book_Image_Name(b));
+        layout::Set_Text(_bookName[s], DateLoad::Recipe_Book_Image_Name(b));
     }
 }
 
@@ -80,14 +73,14 @@ void RecipeBookAllMangaer::Btn_book(int nam) {
     _recipeBook.set_active(true);
     if (RecipeBookMangaer* book = _recipeBookMangaer.get())
         book->Syoki_Set(_book_list[static_cast<size_t>(nam)]);
-    se0();
+    AudioManager::SE("SE0");
 }
 
 // ---- an entry of the book ----
 
 void RecipeBookSet::Syoki_Set(int ryo, bool chk, bool tuku_chk) {
-    put_text(_recipeNam, bangou(ryo));
-    put_text(_hinto, DateLoad::Recipe_Hinto(ryo));
+    layout::Set_Text(_recipeNam, bangou(ryo));
+    layout::Set_Text(_hinto, DateLoad::Recipe_Hinto(ryo));
     _chk.set_active(chk);
     _tukurenai.set_active(tuku_chk);
     _memo.set_active(!chk && !tuku_chk);
@@ -118,13 +111,13 @@ void RecipeBookMangaer::Syoki_Set(int book_nam) {
     _recipe_book_chk = std::move(list.chk);
     _recipe_book_tukurenai = std::move(list.tukurenai);
     _page_gen = 0;
-    put_text(_bookName, DateLoad::Recipe_Book_Name(book_nam));
+    layout::Set_Text(_bookName, DateLoad::Recipe_Book_Name(book_nam));
     _page_max = KaihatuRule::Page_Max(static_cast<int>(_recipe_book.size()));
     page_set();
 }
 
 void RecipeBookMangaer::page_set() {
-    put_text(_pageNam, std::to_string(_page_gen + 1) + "/" + std::to_string(_page_max + 1));
+    layout::Set_Text(_pageNam, std::to_string(_page_gen + 1) + "/" + std::to_string(_page_max + 1));
     _left.set_active(_page_gen > 0);
     _right.set_active(_page_gen < _page_max);
     for (int i = 0; i < _page_naka; ++i) {
@@ -189,7 +182,7 @@ void RecipeMemoMangaer::Syoki_Set(int nam, int book_nam, const std::vector<int>&
                                   const std::vector<int>& recipe_book_chk,
                                   const std::vector<int>& recipe_book_tukurenai) {
     _memo.set_active(true);
-    put_text(_bookName, DateLoad::Recipe_Book_Name(book_nam));
+    layout::Set_Text(_bookName, DateLoad::Recipe_Book_Name(book_nam));
     _recipe_book = recipe_book;
     _recipe_book_chk = recipe_book_chk;
     _recipe_book_tukurenai = recipe_book_tukurenai;
@@ -201,8 +194,8 @@ void RecipeMemoMangaer::Syoki_Set(int nam, int book_nam, const std::vector<int>&
 void RecipeMemoMangaer::page_set() {
     if (_serect_nam < 0 || static_cast<size_t>(_serect_nam) >= _recipe_book.size()) return;
     const int dish = _recipe_book[static_cast<size_t>(_serect_nam)];
-    put_text(_recipeNam, bangou(dish));
-    put_text(_hinto, DateLoad::Recipe_Hinto(dish));
+    layout::Set_Text(_recipeNam, bangou(dish));
+    layout::Set_Text(_hinto, DateLoad::Recipe_Hinto(dish));
     _chk.set_active(element(_recipe_book_chk, _serect_nam) != 0);
     _tukurenai.set_active(element(_recipe_book_tukurenai, _serect_nam) != 0);
 }
@@ -217,7 +210,7 @@ void RecipeMemoMangaer::Btn_Left() {
     --_serect_nam;
     btn_set();
     page_set();
-    se0();
+    AudioManager::SE("SE0");
 }
 
 void RecipeMemoMangaer::Btn_Right() {
@@ -225,12 +218,12 @@ void RecipeMemoMangaer::Btn_Right() {
     ++_serect_nam;
     btn_set();
     page_set();
-    se0();
+    AudioManager::SE("SE0");
 }
 
 void RecipeMemoMangaer::Btn_Exit() {
     _memo.set_active(false);
-    se0();
+    AudioManager::SE("SE0");
 }
 
 // ---- the looks ----
@@ -327,6 +320,8 @@ RecipeBookAllMangaer& RecipeBookAll_Put(GameObject& screen, Vec2 at) {
         GameObject& book = ui::create(o, "Shelf_Book" + std::to_string(j), {128, 200}, {x, -6});
         book.add<ui::Image>().color = Color::rgb(palette::Cream, 0);
         book.add<ui::Button>().bind(o, "Btn_book", j);
+        // The tutorial opens the first book for its tips.
+        if (j == 0) Help_Target(book, RecipeBookAllMangaer::Help_Book);
         GameObject& cover = ui::create(book, "Book", {98, 109}, {0, 40});
         shelf._bookImage[s] = &layout::Look(cover, {});
         GameObject& label = ui::create(book, "Tag", {124, 54}, {0, -66});
@@ -412,6 +407,8 @@ RecipeBookMangaer& RecipeBook_Put(GameObject& screen) {
                                   Language1::Gengo(54))
                          .bind(o, "Btn_Memo", i)
                          .object();
+        // The tutorial pins the first recipe that can be made now.
+        Help_Target(*set._memo.get(), RecipeBookMangaer::Help_Memo);
         book._recipeObj[s] = &entry;
         book._recipeBookSet[s] = &set;
     }

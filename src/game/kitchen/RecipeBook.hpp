@@ -20,6 +20,7 @@ class RecipeBookAllMangaer : public engine::Component {
   public:
     // Books the shelf holds: as many as the bookshop lets the player own at once.
     static constexpr int Book_Max = 5;
+    static constexpr int Help_Book = 13;  // the tutorial's target: the first book
 
     std::array<engine::ObjectRef, Book_Max> _book;  // the shelf's book buttons
     std::array<engine::Ref<engine::ui::Image>, Book_Max> _bookImage;
@@ -52,6 +53,7 @@ class RecipeBookSet : public engine::Component {
 class RecipeBookMangaer : public engine::Component {
   public:
     static constexpr int _page_naka = KaihatuRule::Page_Naka;
+    static constexpr int Help_Memo = 19;  // the tutorial's target: an open recipe's memo button
 
     engine::ObjectRef _left, _right;
     std::array<engine::ObjectRef, _page_naka> _recipeObj;

@@ -10,6 +10,8 @@
 #include "engine/ui/canvas.hpp"
 #include "game/catalogue/DateLoad.hpp"
 #include "game/catalogue/Language1.hpp"
+#include "game/guide/HelpMangaer.hpp"
+#include "game/guide/HelpTarget.hpp"
 #include "game/ui/Layout.hpp"
 #include "game/ui/MySpriteManager.hpp"
 #include "game/ui/Palette.hpp"
@@ -38,20 +40,13 @@ ui::Button& mark_button(GameObject& row, GameObject& dialog, std::string name, u
     return b;
 }
 
-std::shared_ptr<GameObject> build() {
+std::shared_ptr<GameObject> build(engine::Engine& eng) {
     const int w = 620, h = 640;
     std::shared_ptr<GameObject> root = GameObject::make(RyouriAlertViewController::Template);
     ui::rect_of(*root);
     root->add<ui::Canvas>().sort_order = kDialogSortOrder;
     auto& dialog = root->add<RyouriAlertViewController>();
-    ui::create(*root, "Blocker").add<ui::InputBlocker>().color = Color::rgb(palette::Cocoa, 0.4f);
-
-    const int margin = 28;
-    GameObject& shadow =
-        ui::create(*root, "Shadow", {float(w + 2 * margin), float(h + 2 * margin)}, {0, -8});
-    shadow.add<ui::Image>(ShadowSprite(w, h, 28, margin)).raycast_target = false;
-    GameObject& panel = ui::create(*root, "Panel", {float(w), float(h)});
-    panel.add<ui::Image>(PanelSprite({.width = w, .height = h, .radius = 28}));
+    GameObject& panel = Dialog_Frame(*root, w, h);
 
     GameObject& question = ui::create(panel, "Message", {560, 60}, {0, 262});
     ui::Text& q = layout::Label(question, "", 30, palette::Cocoa, true);
@@ -94,6 +89,8 @@ std::shared_ptr<GameObject> build() {
                                        palette::WoodLight, "Mark_No", "OnPressCancelButton");
     dialog.okButton = &mark_button(row, *root, "OKButton", palette::Caramel, palette::CaramelDeep,
                                    "Mark_Yes", "OnPressOKButton");
+    Help_Target(dialog.okButton->object(), RyouriAlertViewController::Help_OK, HelpTarget::Itself);
+    dialog._helpMangaer = eng.find_component<HelpMangaer>();
     return root;
 }
 
@@ -140,14 +137,14 @@ void RyouriAlertViewController::OnPressOKButton() {
     if (!TakePress()) return;
     if (auto action = okButtonDelegate) {
         action();
-        TutorialHook::Btn_Put();
+        if (HelpMangaer* help = _helpMangaer.get()) help->Btn_Put();
     }
     Dismiss();
 }
 
 void install_ryouri_alert(engine::Engine& eng) {
     eng.register_template(RyouriAlertViewController::Template,
-                          [](engine::Engine&) { return build(); });
+                          [](engine::Engine& e) { return build(e); });
 }
 
 }  // namespace whisk

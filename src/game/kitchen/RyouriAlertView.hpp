@@ -14,6 +14,8 @@
 
 namespace whisk {
 
+class HelpMangaer;
+
 // Captions and actions of the two buttons; an absent caption hides its button.
 using RyouriAlertViewOptions = AlertViewOptions;
 
@@ -25,6 +27,9 @@ class RyouriAlertViewController : public DialogViewController {
     engine::Ref<engine::ui::Image> ryouriSprite;
     std::array<engine::Ref<engine::ui::Image>, 4> syokuzaiAll;  // syokuzai0 to syokuzai3
     std::array<engine::ObjectRef, 4> sozai_ogj;                 // their frames
+    engine::Ref<HelpMangaer> _helpMangaer;  // the tutorial, told of a confirmed OK
+    // The tutorial's target number of the OK button.
+    static constexpr int Help_OK = 10;
 
     // A dialog for the dish, made from the template and filled; null when the template is not
     // registered. Without options only OK shows.

@@ -10,6 +10,7 @@
 #include "game/catalogue/DateLoad.hpp"
 #include "game/catalogue/Language1.hpp"
 #include "game/guide/CharManager.hpp"
+#include "game/guide/HelpTarget.hpp"
 #include "game/kitchen/BtnKiguManager.hpp"
 #include "game/kitchen/CookRules.hpp"
 #include "game/kitchen/CookingTime.hpp"
@@ -33,10 +34,6 @@ namespace ui = engine::ui;
 // Full-width question marks, as the locked rows show them.
 constexpr const char* kQ1 = "？";
 constexpr const char* kQ3 = "？？？";
-
-void se0() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySE("SE0");
-}
 
 int state_of(int kigu) {
     return kigu >= 0 && static_cast<size_t>(kigu) < D::Kigu_Jyoutai.size()
@@ -105,6 +102,11 @@ void RyouriItemTableViewCell::awake() {
             star_all[k] = s->get<ui::Image>();
     }
     kurai = o.find("Kurai");
+    _baseName = o.name();
+}
+
+void RyouriItemTableViewCell::on_disable() {
+    object().set_name(_baseName);
 }
 
 void RyouriItemTableViewCell::UpdateContent(const RyouriItemData& itemData) {
@@ -128,6 +130,11 @@ void RyouriItemTableViewCell::UpdateContent(const RyouriItemData& itemData) {
                          "RyouriSprite", "RyouriSprite_" + std::to_string(itemData.ryouri_Nam)));
     }
     kurai.set_active(locked);
+    // A developed dish's cell is named after it, for scripts; the first cooking's dish is the
+    // tutorial's target.
+    object().set_name(locked ? _baseName : "RyouriItem" + std::to_string(itemData.ryouri_Nam));
+    Help_Target(object(),
+                itemData.ryouri_Nam == Help_Dish ? std::vector<int>{Help_Row} : std::vector<int>{});
 }
 
 // ---- the controller ----
@@ -170,7 +177,7 @@ void RyouriItemTableViewController::OnPressCell(Cell& cell) {
     if (cell.DataIndex < 0 || cell.DataIndex >= RowCount()) return;
     const RyouriItemData row = tableData[static_cast<size_t>(cell.DataIndex)];
     if (row.ryouri_Nam == -1) return;
-    se0();
+    AudioManager::SE("SE0");
     switch (state_of(row.kigu_Nam)) {
         case 0: {
             if (const int refusal = CookRule::Desk_Chk(row.ryouri_Nam)) {
@@ -179,7 +186,7 @@ void RyouriItemTableViewController::OnPressCell(Cell& cell) {
             }
             RyouriAlertViewOptions options;
             options.cancelButtonTitle = "";
-            options.cancelButtonDelegate = se0;
+            options.cancelButtonDelegate = [] { AudioManager::SE("SE0"); };
             options.okButtonTitle = "";
             options.okButtonDelegate = [self = engine::Ref<RyouriItemTableViewController>(this),
                                         kigu = row.kigu_Nam, dish = row.ryouri_Nam] {
@@ -206,10 +213,10 @@ void RyouriItemTableViewController::btn_tyouri(int kigu) {
 void RyouriItemTableViewController::Ryouri_Gen_Riset(int kigu) {
     AlertViewOptions options;
     options.cancelButtonTitle = Language1::Gengo(8);
-    options.cancelButtonDelegate = se0;
+    options.cancelButtonDelegate = [] { AudioManager::SE("SE0"); };
     options.okButtonTitle = Language1::Gengo(9);
     options.okButtonDelegate = [self = engine::Ref<RyouriItemTableViewController>(this), kigu] {
-        se0();
+        AudioManager::SE("SE0");
         RyouriItemTableViewController* c = self.get();
         if (!c) return;
         // The batch may have come out while the question was open.

@@ -40,12 +40,17 @@ struct RyouriItemData {
 
 class RyouriItemTableViewCell : public TableViewCell<RyouriItemData> {
   public:
+    // The tutorial points at the first cooking's dish, the Hot Coffee, as target Help_Row.
+    static constexpr int Help_Dish = 0;
+    static constexpr int Help_Row = 7;
+
     engine::Ref<engine::ui::Text> ryouriCntLabel, nam_Label, riekiLabel, levelUpLabel, timeLabel,
         nameLabel, cntLabel;
     engine::Ref<engine::ui::Image> ryouriImage;
     std::array<engine::Ref<engine::ui::Image>, 5> star_all;
     engine::Sprite star_On, star_Off, ryouri_Off;
     engine::ObjectRef kurai;  // the dark cover of a locked row
+    std::string _baseName;    // the template's name, which a cell takes back while unused
 
     void UpdateContent(const RyouriItemData& itemData) override;
     std::shared_ptr<engine::Component> clone() const override {
@@ -55,6 +60,7 @@ class RyouriItemTableViewCell : public TableViewCell<RyouriItemData> {
   protected:
     // A cell is a copy of the template: its parts are the ones below its own object.
     void awake() override;
+    void on_disable() override;
 };
 
 class RyouriItemTableViewController : public TableViewController<RyouriItemData> {

@@ -9,6 +9,7 @@
 #include "engine/tween/tween.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/graphic.hpp"
+#include "game/guide/HelpTarget.hpp"
 #include "game/kitchen/CookingTime.hpp"
 #include "game/state/AudioManager.hpp"
 #include "game/ui/Layout.hpp"
@@ -75,7 +76,7 @@ void TapRyouri::Ryouri_Tap() {
     taken_ = true;
     _move = false;
     if (auto* image = object().get<ui::Image>()) image->raycast_target = false;
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySE("SE14");
+    AudioManager::SE("SE14");
     const engine::Vec3 at = transform().local_position;
     path1 = {at.x + 0.2f * Tani, at.y + 1.0f * Tani, at.z};
     path2 = _moveEnd ? _moveEnd->transform().position() : transform().position();
@@ -154,6 +155,9 @@ TapRyouri& TapRyouri_Put(GameObject& node, int kigu, int n, int ryouri) {
         ui::create(node, "Ryouri" + std::to_string(kigu) + "_" + std::to_string(n), {128, 128});
     o.transform().local_scale = {0.5f, 0.5f};
     layout::Picture(o, "RyouriSprite", "RyouriSprite_" + std::to_string(ryouri), true);
+    // The tutorial's finger shows the first cooking's portions to be swept up; the slot lets
+    // it go on once its last token is in.
+    Help_Target(o, Help_Tokens, HelpTarget::Itself);
     return o.add<TapRyouri>();
 }
 

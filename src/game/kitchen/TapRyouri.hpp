@@ -58,6 +58,9 @@ class RyouriSweep : public engine::Component {
     void update() override;
 };
 
+// The tutorial's target number of the tokens.
+inline constexpr int Help_Tokens = 8;
+
 // A token of the dish under the token node, named "Ryouri" + slot + "_" + n.
 TapRyouri& TapRyouri_Put(engine::GameObject& node, int kigu, int n, int ryouri);
 

@@ -6,6 +6,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
 #include "game/catalogue/DateLoad.hpp"
+#include "game/guide/HelpTarget.hpp"
 #include "game/kitchen/ZairyouSerect.hpp"
 #include "game/state/AudioManager.hpp"
 #include "game/state/DateManager.hpp"
@@ -36,6 +37,11 @@ void ZairyouItemTableViewCell::awake() {
     _serectImage = o.find("Chk");
     if (GameObject* t = o.find("Name")) _text_name = t->get<ui::Text>();
     if (GameObject* t = o.find("Setumei")) _text_setumei = t->get<ui::Text>();
+    _baseName = o.name();
+}
+
+void ZairyouItemTableViewCell::on_disable() {
+    object().set_name(_baseName);
 }
 
 void ZairyouItemTableViewCell::UpdateContent(const ZairyouItemData& itemData) {
@@ -47,6 +53,10 @@ void ZairyouItemTableViewCell::UpdateContent(const ZairyouItemData& itemData) {
     if (ui::Text* t = _text_name.get()) t->text = DateLoad::Zairyou_Name(i);
     if (ui::Text* t = _text_setumei.get()) t->text = DateLoad::Zairyou_Setumei_Name(i);
     _serectImage.set_active(on_plate(i));
+    // Named after its ingredient, for scripts.
+    object().set_name("ZairyouItem" + std::to_string(i));
+    Help_Target(object(),
+                i < Help_Zairyou_Cnt ? std::vector<int>{Help_Row + i} : std::vector<int>{});
 }
 
 // ---- the controller ----
@@ -86,7 +96,7 @@ void ZairyouItemTableViewController::OnPressCell(Cell& cell) {
     if (cell.DataIndex < 0 || cell.DataIndex >= RowCount()) return;
     const int zairyou = tableData[static_cast<size_t>(cell.DataIndex)].zairyouNam;
     if (ZairyouSerect* plates = _zairyouSerect.get()) plates->Zairyou_Set(zairyou);
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySE("SE0");
+    AudioManager::SE("SE0");
 }
 
 // ---- the list's looks ----

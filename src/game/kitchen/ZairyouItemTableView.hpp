@@ -4,6 +4,7 @@
 // press puts the ingredient on the selected plate, or takes it off the plate it lies on. The
 // row-data / cell / controller triple of game/ui/TableView.hpp; rows are 110 high.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/object.hpp"
@@ -23,9 +24,14 @@ struct ZairyouItemData {
 
 class ZairyouItemTableViewCell : public TableViewCell<ZairyouItemData> {
   public:
+    // The tutorial's first development puts Coffee Beans and Milk on the plates: the cells
+    // showing them are its targets 16 and 17.
+    static constexpr int Help_Row = 16;
+    static constexpr int Help_Zairyou_Cnt = 2;
     engine::Ref<engine::ui::Image> zairyouImage;
     engine::ObjectRef _serectImage;  // the check mark
     engine::Ref<engine::ui::Text> _text_name, _text_setumei;
+    std::string _baseName;  // the template's name, which a cell takes back while unused
 
     void UpdateContent(const ZairyouItemData& itemData) override;
     std::shared_ptr<engine::Component> clone() const override {
@@ -35,6 +41,7 @@ class ZairyouItemTableViewCell : public TableViewCell<ZairyouItemData> {
   protected:
     // A cell is a copy of the template: its parts are the ones below its own object.
     void awake() override;
+    void on_disable() override;
 };
 
 class ZairyouItemTableViewController : public TableViewController<ZairyouItemData> {

@@ -8,6 +8,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
 #include "game/catalogue/Language1.hpp"
+#include "game/guide/HelpTarget.hpp"
 #include "game/kitchen/KaihatuMainManager.hpp"
 #include "game/kitchen/ZairyouItemTableView.hpp"
 #include "game/ui/Layout.hpp"
@@ -233,6 +234,8 @@ ZairyouSerect& ZairyouSerect_Put(GameObject& screen, GameObject& canvas) {
                                      .lip = palette::WoodLight}));
     // The plates stop taking a selection before the list reports that it closed.
     exit.add<ui::Button>().bind(panel, "Btn_Serect_Exit").bind(canvas, "Btn_ZairyouExit");
+    // The tutorial's target once the first recipe's ingredients are on the plates.
+    Help_Target(exit, 18);
     ui::Text& label = layout::Label(ui::create(exit, "Label", {150, 52}, {0, 3}),
                                     Language1::Gengo(2), 28, palette::Cocoa, true);
     label.best_fit = true;

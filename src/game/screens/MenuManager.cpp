@@ -9,6 +9,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
 #include "game/catalogue/Language1.hpp"
+#include "game/guide/HelpTarget.hpp"
 #include "game/screens/MenuRyouri.hpp"
 #include "game/services/AdMobManager.hpp"
 #include "game/state/AudioManager.hpp"
@@ -35,10 +36,6 @@ size_t at(int i) {
 
 AudioManager* audio() {
     return AudioManager::Instance();
-}
-
-void se0() {
-    if (AudioManager* a = audio()) a->PlaySE("SE0");
 }
 
 bool any_new(const std::vector<int>& flags) {
@@ -214,7 +211,7 @@ void MenuManager::Btn_Menu(int nam) {
     _btn_move = true;
     _serect_Menu = nam;
     if (FadeScript* fade = _fadeScript.get()) fade->FadeIn();
-    se0();
+    AudioManager::SE("SE0");
 }
 
 void MenuManager::FadeScript_In_end() {
@@ -276,7 +273,7 @@ void MenuManager::Btn_Menu_Cafe() {
         if (ui::Image* button = _cafeMenuImage.get()) button->set_sprite(_menuCafe_Open);
         Btn_new_Chk();
     }
-    se0();
+    AudioManager::SE("SE0");
     _cafe_menu_open = !_cafe_menu_open;
 }
 
@@ -342,6 +339,21 @@ constexpr Vec2 kPanel{600, 104};
 constexpr float kPanelOut = 116;  // the panel's left edge, out, beside the menu button
 constexpr Vec2 kTab{114, 96};
 
+// The tutorial's targets: the menu button, and the tabs it sends the player to.
+constexpr int kHelpMenuButton = 0;
+int Help_Tab(int screen) {
+    switch (screen) {
+        case MenuManager::Kitchen:
+            return 1;
+        case MenuManager::CatRoom:
+            return 2;
+        case MenuManager::Map:
+            return 3;
+        default:
+            return -1;
+    }
+}
+
 GameObject& bottom_left(GameObject& parent, std::string name, Vec2 size, Vec2 at) {
     GameObject& o = ui::create(parent, std::move(name), size);
     ui::rect_of(o).set_anchors({0, 0}, {0, 0});
@@ -399,12 +411,14 @@ void Menu_Put(engine::Engine& eng, const BuildContext& /*ctx*/) {
         layout::Picture(check, "UI", "Menu_Mark");
         menu._menuImage[static_cast<size_t>(n - 1)] = &face;
         menu._menu_Icon[static_cast<size_t>(n - 1)] = tab.ref();
+        if (const int target = Help_Tab(n); target >= 0) Help_Target(tab, target);
         menu._chkImgae[static_cast<size_t>(n - 1)] = check.ref();
     }
 
     GameObject& button = bottom_left(bar, "Btn_Menu_Cafe", kMenuButton, {62, kBarHeight / 2});
     menu._cafeMenuImage = &button.add<ui::Image>(menu._menuCafe_Cloze);
     button.add<ui::Button>().bind(root, "Btn_Menu_Cafe");
+    Help_Target(button, kHelpMenuButton);
 
     // The arrow bobs over the menu button while something calls for a look.
     GameObject& arrow = bottom_left(bar, "Yajirushi", {56, 56}, {62, kBarHeight + 30});

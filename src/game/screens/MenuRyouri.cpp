@@ -5,6 +5,9 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/scroll_rect.hpp"
 #include "game/guide/CharManager.hpp"
+#include "game/guide/HelpMangaer.hpp"
+#include "game/guide/HelpRules.hpp"
+#include "game/guide/HelpTarget.hpp"
 #include "game/screens/FoodDrinkMangaer.hpp"
 #include "game/state/DateManager.hpp"
 #include "game/ui/Layers.hpp"
@@ -23,7 +26,6 @@ namespace ui = engine::ui;
 constexpr float kBoardBottom = 100;  // the advert banner's place below the board
 constexpr float kBoardHeight = 200;
 constexpr float kCellHeight = 176;
-constexpr int kSunadokeiHelp = 21;  // MyHelp: the hourglass was explained
 constexpr int kSunadokeiSerifu = 90;
 
 int stock(int dish) {
@@ -107,6 +109,8 @@ void MenuRyouri::food_drink_set(int count) {
         auto& drag = on.add<Ryouri_Draggable>();
         drag.Set_nam(i);
         drag._menuRyouri = this;
+        // Where the tutorial's second finger shows a dish being dragged to a customer.
+        Help_Target(on, HelpMangaer::Yubi2_Target);
 
         GameObject& glass = ui::create(cell, "Sunadokei" + num, {52, 60}, {36, 46});
         layout::Picture(glass, "UI", "Sunadokei", true);
@@ -247,12 +251,10 @@ void BtnSunadokei::start() {
 }
 
 void BtnSunadokei::Btn_Put() {
-    if (static_cast<size_t>(kSunadokeiHelp) >= D::MyHelp.size()) return;
-    int& told = D::MyHelp[static_cast<size_t>(kSunadokeiHelp)];
-    if (told != 0) return;
+    if (!HelpRule::Due(HelpRule::Sunadokei)) return;
     CharManager* box = _charManager.get();
     if (!box) return;
-    told = 1;
+    HelpRule::Done(HelpRule::Sunadokei);
     box->Syoki_Set(kSunadokeiSerifu, object(), false);
 }
 

@@ -114,15 +114,7 @@ void Review_Put(engine::Engine& eng, const BuildContext& ctx) {
     ReviewMangaer& review = root.add<ReviewMangaer>();
     GameObject& prompt = layout::Stretched(root, "Review");
     review._reviewObj = prompt.ref();
-    ui::create(prompt, "Blocker").add<ui::InputBlocker>().color =
-        engine::Color::rgb(palette::Cocoa, 0.4f);
-
-    const int w = 640, h = 720;
-    ui::create(prompt, "Shadow", {float(w + 56), float(h + 56)}, {0, -8})
-        .add<ui::Image>(ShadowSprite(w, h, 28, 28))
-        .raycast_target = false;
-    GameObject& panel = ui::create(prompt, "Panel", {float(w), float(h)});
-    panel.add<ui::Image>(PanelSprite({.width = w, .height = h, .radius = 28}));
+    GameObject& panel = Dialog_Frame(prompt, 640, 720);
 
     text(panel, "Thanks", {580, 60}, {0, 296}, Language1::Gengo(103), 34, palette::Cocoa, true);
     GameObject& stars = ui::create(panel, "Stars", {360, 64}, {0, 224});

@@ -6,6 +6,7 @@
 
 #include "engine/gfx/camera.hpp"
 #include "game/cafe/CafeManager.hpp"
+#include "game/cafe/CafeTimeManger.hpp"
 #include "game/cafe/KoukokuBaitoMangaer.hpp"
 #include "game/cafe/ScoreManager.hpp"
 #include "game/cats/CatRoomManager.hpp"
@@ -14,7 +15,10 @@
 #include "game/debug/DebugManager.hpp"
 #endif
 #include "game/guide/CharManager.hpp"
+#include "game/guide/HelpChkMangaer.hpp"
+#include "game/guide/HelpMangaer.hpp"
 #include "game/kitchen/CookManager.hpp"
+#include "game/kitchen/CookingTime.hpp"
 #include "game/screens/MenuManager.hpp"
 #include "game/screens/MenuRyouri.hpp"
 #include "game/services/AdMobManager.hpp"
@@ -83,6 +87,42 @@ void Screens_Wire(engine::Engine& eng, const BuildContext& /*ctx*/) {
     if (MapMangaer* map = eng.find_component<MapMangaer>()) map->_menuCanvas = menu->_tabBar;
 }
 
+// The tutorial stands below the screens it guides: once they are built, it is told how to see
+// which of them is up and how to have them do its few things, and the screens that ask for its
+// checks when they open are given it.
+void Help_Wire(engine::Engine& eng, const BuildContext& /*ctx*/) {
+    HelpChkMangaer* help = eng.find_component<HelpChkMangaer>();
+    if (!help) return;
+    engine::Ref<CafeManager> cafe = eng.find_component<CafeManager>();
+    engine::Ref<CookManager> cook = eng.find_component<CookManager>();
+    engine::Ref<CatRoomManager> cat_room = eng.find_component<CatRoomManager>();
+    engine::Ref<MapMangaer> map = eng.find_component<MapMangaer>();
+    engine::Ref<MenuManager> menu = eng.find_component<MenuManager>();
+    HelpScreens& gamen = help->_gamen;
+    gamen.cafe_up = [cafe] { return cafe && cafe->Get_cafeObj_Open(); };
+    gamen.kitchen_open = [cook] { return cook && cook->Open_Chk(); };
+    gamen.cat_room_open = [cat_room] { return cat_room && cat_room->Open_Chk(); };
+    gamen.map_open = [map] { return map && map->Open_Chk(); };
+    gamen.menu_out = [menu] { return menu && menu->Get_cafe_menu_open(); };
+    gamen.closed_sign_due = [] { return CafeTimeManger::Cafe_closed_btn; };
+    gamen.pop_up_still = [] { CafeTimeManger::Get_Move_Chk = false; };
+    engine::Ref<CafeTimeManger> floor = eng.find_component<CafeTimeManger>();
+    gamen.seat_cat = [floor](int cat) {
+        if (CafeTimeManger* f = floor.get()) f->Cat_Cafe_In(cat);
+    };
+    gamen.first_dish = [cook] {
+        engine::GameObject* screen = cook ? cook->_cookMain.get() : nullptr;
+        if (CookingTime* slots = screen ? screen->get<CookingTime>() : nullptr)
+            slots->Ryouri_Put(0);
+    };
+    if (cafe) cafe->_helpChkMangaer = help;
+    if (cook) cook->_helpChkMangaer = help;
+    if (map) map->_helpChkMangaer = help;
+    if (HelpMangaer* pointer = help->_HelpMangaer.get(); pointer && menu) {
+        pointer->_menuManager = menu->object().ref();
+    }
+}
+
 // The developer's debug menu over the game screen: debug builds only (WHISK_DEBUG_MENU).
 void Debug_Menu_Put([[maybe_unused]] engine::Engine& eng,
                     [[maybe_unused]] const BuildContext& ctx) {
@@ -122,7 +162,9 @@ void register_scenes(engine::Engine& eng, engine::Audio& audio, const engine::Cl
                       Cook_Put,
                       Menu_Put,
                       Dialogue_Put,
+                      Help_Put,
                       Screens_Wire,
+                      Help_Wire,
                       Debug_Menu_Put,
                   });
     scene("Loding2", {Loding2_Put});

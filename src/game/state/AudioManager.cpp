@@ -41,6 +41,10 @@ void AudioManager::StopBGM() {
     bgm_ = nullptr;
 }
 
+void AudioManager::SE(const std::string& seName) {
+    if (AudioManager* audio = Instance()) audio->PlaySE(seName);
+}
+
 void AudioManager::PlaySE(const std::string& seName) {
     auto it = seDict.find(seName);
     if (it == seDict.end()) {

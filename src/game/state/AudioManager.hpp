@@ -29,6 +29,9 @@ class AudioManager : public SingletonBehaviour<AudioManager> {
     void PlayBGM(const std::string& bgmName);
     void StopBGM();
     void PlaySE(const std::string& seName);
+    // The run's effect, through its audio manager; nothing where there is none (a screen built
+    // on its own in a test).
+    static void SE(const std::string& seName);
     void StopSE();
     // Applies a change of the sound setting at once.
     void Snd_Change();

@@ -10,6 +10,8 @@
 #include "engine/ui/rect_transform.hpp"
 #include "game/catalogue/Language1.hpp"
 #include "game/guide/CharManager.hpp"
+#include "game/guide/HelpMangaer.hpp"
+#include "game/guide/HelpTarget.hpp"
 #include "game/screens/MenuManager.hpp"
 #include "game/state/AudioManager.hpp"
 #include "game/town/ShopRules.hpp"
@@ -30,10 +32,6 @@ void music(const char* bgm) {
         a->StopBGM();
         a->PlayBGM(bgm);
     }
-}
-
-void se0() {
-    if (AudioManager* a = audio()) a->PlaySE("SE0");
 }
 
 }  // namespace
@@ -77,7 +75,7 @@ void MapMainManager::shop_in(int shop) {
     s->object().set_active(true);
     s->In_Start();
     _menuCanvas.set_active(false);
-    se0();
+    AudioManager::SE("SE0");
     music("BGM5");
 }
 
@@ -88,7 +86,7 @@ void MapMainManager::shop_out(int shop) {
     _newObj[static_cast<size_t>(shop - 1)].set_active(false);
     s->Out_Start();
     _mapCanvasObj.set_active(true);
-    se0();
+    AudioManager::SE("SE0");
     new_set();
     if (MenuManager* menu = _menuManager.get()) menu->Btn_new_Chk();
 }
@@ -104,7 +102,7 @@ void MapMainManager::Btn_Cat_In() {
     _catGetMangaerObj.set_active(true);
     if (_catGetMangaer) _catGetMangaer->Syoki();
     _menuCanvas.set_active(false);
-    se0();
+    AudioManager::SE("SE0");
     music("BGM6");
 }
 
@@ -118,7 +116,7 @@ void MapMainManager::Cat_Out() {
     _menuCanvas.set_active(true);
     // The card game's effects end here; the tap's own sound comes after, so it is heard.
     if (AudioManager* a = audio()) a->StopSE();
-    se0();
+    AudioManager::SE("SE0");
     music("BGM1");
     new_set();
     if (MenuManager* menu = _menuManager.get()) menu->Btn_new_Chk();
@@ -137,7 +135,8 @@ struct Place {
     const char* leave;   // the way out of the shop
     int shop;
     int name_label;
-    Vec2 at;  // the front's centre, from the screen's centre
+    Vec2 at;   // the front's centre, from the screen's centre
+    int help;  // the tutorial's target number of the front, -1 for none
 };
 
 constexpr Vec2 kFront{260, 250};
@@ -147,9 +146,9 @@ constexpr Vec2 kMark{82, 118};  // the "new" mark, from the front's centre
 
 // The lots of the three shops on the map's ground (assets/art/town/map_ground.svg).
 constexpr std::array<Place, 3> kPlaces{{
-    {"Btn_Book_In", "Btn_Book_Out", ShopRules::Shop_Book, 41, {-180, 300}},
-    {"Btn_Interior_In", "Btn_Interior_Out", ShopRules::Shop_Interior, 42, {180, 360}},
-    {"Btn_Kigu_In", "Btn_Kigu_Out", ShopRules::Shop_Kigu, 40, {180, -50}},
+    {"Btn_Book_In", "Btn_Book_Out", ShopRules::Shop_Book, 41, {-180, 300}, -1},
+    {"Btn_Interior_In", "Btn_Interior_Out", ShopRules::Shop_Interior, 42, {180, 360}, 21},
+    {"Btn_Kigu_In", "Btn_Kigu_Out", ShopRules::Shop_Kigu, 40, {180, -50}, 20},
 }};
 
 // What stands on the ground besides the shops: sprite, centre and size.
@@ -188,6 +187,7 @@ void front(GameObject& view, MapMainManager& map, const Place& p) {
     GameObject& o = ui::create(view, p.button, kFront, p.at);
     layout::Picture(o, "Town", "Map_Shop" + std::to_string(p.shop), true);
     o.add<ui::Button>().bind(map.object(), p.button);
+    if (p.help >= 0) Help_Target(o, p.help);
 
     GameObject& plate = ui::create(o, "Kanban", {220, 58}, {0, -kFront.y / 2 - 14});
     layout::Picture(plate, "Bood", "Bood_Name");
@@ -247,6 +247,7 @@ std::shared_ptr<GameObject> MapMain_Build(engine::Engine& eng) {
     MapMainManager& map = root->add<MapMainManager>();
     map._menuManager = eng.find_component<MenuManager>();
     CharManager* box = eng.find_component<CharManager>();
+    HelpMangaer* help = eng.find_component<HelpMangaer>();
 
     GameObject& view = layout::Stretched(*root, "MapCanvas");
     // The ground takes the presses that miss every place.
@@ -260,7 +261,7 @@ std::shared_ptr<GameObject> MapMain_Build(engine::Engine& eng) {
     map._mapCanvasObj = view.ref();
 
     for (const Place& p : kPlaces) {
-        ShopMangaer& shop = Shop_Put(*root, p.shop, p.leave, map, box);
+        ShopMangaer& shop = Shop_Put(*root, p.shop, p.leave, map, box, help);
         shop.object().set_active(false);
         map._shop_Mangaer[static_cast<size_t>(p.shop - 1)] = &shop;
     }
@@ -269,6 +270,7 @@ std::shared_ptr<GameObject> MapMain_Build(engine::Engine& eng) {
     map._mapTimeMangaer = eng.find_component<MapTimeMangaer>();
     map._catGetMangaer = &CatGet_Put(cat, *root, box, map._mapTimeMangaer.get());
     map._catGetMangaer->_menuManager = map._menuManager;
+    map._catGetMangaer->_helpMangaer = help;
     cat.set_active(false);
     map._catGetMangaerObj = cat.ref();
 

@@ -1,6 +1,7 @@
 #include "game/town/MapMangaer.hpp"
 
 #include "engine/ui/canvas.hpp"
+#include "game/guide/HelpChkMangaer.hpp"
 #include "game/ui/Layers.hpp"
 
 namespace whisk {
@@ -25,6 +26,7 @@ void MapMangaer::Main_Open() {
     _mapMainManager = live->get<MapMainManager>();
     if (_mapMainManager) _mapMainManager->Set_MenuCanvas(_menuCanvas);
     if (_mapTimeMangaer) _mapTimeMangaer->Cat_Set();
+    if (HelpChkMangaer* help = _helpChkMangaer.get()) help->Syoki_Set(HelpChkMangaer::Map);
 }
 
 void MapMangaer::Main_Close() {

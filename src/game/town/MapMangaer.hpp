@@ -9,6 +9,8 @@
 
 namespace whisk {
 
+class HelpChkMangaer;
+
 class MapMangaer : public engine::Component {
   public:
     MapMangaer();
@@ -17,6 +19,7 @@ class MapMangaer : public engine::Component {
     // The main menu's tab bar, which the map hides while a shop or the card game is shown; set
     // by whoever builds the tab bar.
     engine::ObjectRef _menuCanvas;
+    engine::Ref<HelpChkMangaer> _helpChkMangaer;  // told when the map opens
 
     void Main_Open();
     void map_Open() { Main_Open(); }

@@ -21,10 +21,6 @@ namespace ui = engine::ui;
 using engine::GameObject;
 using engine::Vec2;
 
-void play(const char* se) {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySE(se);
-}
-
 // The picture of a row and the size it is shown at.
 struct RowPicture {
     const char* sheet;
@@ -128,29 +124,29 @@ void ShopItemTableViewController::Cell_Refresh() {
 void ShopItemTableViewController::OnPressCell(Cell& cell) {
     if (_dialog) return;
     if (cell.DataIndex < 0 || cell.DataIndex >= RowCount()) return;
-    play("SE0");
+    AudioManager::SE("SE0");
     const ShopItemData item = tableData[static_cast<size_t>(cell.DataIndex)];
     const ShopRules::Press press = ShopRules::Press_Chk(_shop, item);
     AlertViewOptions options;
     options.okButtonTitle = Language1::Gengo(9);
     if (press == ShopRules::Press::Confirm) {
         options.cancelButtonTitle = Language1::Gengo(8);
-        options.cancelButtonDelegate = [] { play("SE0"); };
+        options.cancelButtonDelegate = [] { AudioManager::SE("SE0"); };
         options.okButtonDelegate = engine::weak_call(
             *this, [item](ShopItemTableViewController& list) { list.kounyu(item); });
     } else {
-        options.okButtonDelegate = [] { play("SE0"); };
+        options.okButtonDelegate = [] { AudioManager::SE("SE0"); };
     }
     _dialog =
         MasegeAlertViewController::Show(ShopRules::Press_Message(_shop, item, press), options);
 }
 
 void ShopItemTableViewController::kounyu(const ShopItemData& item) {
-    play("SE0");
+    AudioManager::SE("SE0");
     ShopRules::Kounyu(_shop, item);
     const bool table = _shop == ShopRules::Shop_Interior && item.syu != ShopRules::Syu_DeskSet;
     if (MenuRyouri* board = _menuRyouri.get(); board && table) board->Desk_Cnt_Riset();
-    play("SE21");
+    AudioManager::SE("SE21");
     if (ScoreManager* score = _scoreManager.get()) score->Gen_Date();
     Syokiset();
 }

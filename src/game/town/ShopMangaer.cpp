@@ -10,6 +10,7 @@
 #include "engine/ui/graphic.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "game/catalogue/Language1.hpp"
+#include "game/guide/HelpMangaer.hpp"
 #include "game/services/AdMobManager.hpp"
 #include "game/state/AudioManager.hpp"
 #include "game/town/MapMainManager.hpp"
@@ -52,7 +53,7 @@ void ShopMangaer::CharSerifu_End() {
     } else if (ugoki == 2) {
         _shop.set_active(false);
         _menuCanvas.set_active(true);
-        TutorialHook::Btn_Put();
+        if (HelpMangaer* help = _helpMangaer.get()) help->Btn_Put();
         if (AudioManager* audio = AudioManager::Instance()) {
             audio->StopBGM();
             audio->PlayBGM("BGM1");
@@ -212,12 +213,13 @@ void room_of(GameObject& room, const ShopLook& look) {
 }  // namespace
 
 ShopMangaer& Shop_Put(GameObject& map, int shop, const std::string& leave, MapMainManager& owner,
-                      CharManager* box) {
+                      CharManager* box, HelpMangaer* help) {
     const ShopLook look = look_of(shop);
     GameObject& root = layout::Stretched(map, "Shop" + std::to_string(shop) + "_Mangaer");
     ShopMangaer& manager = root.add<ShopMangaer>(shop);
     manager._mapMainManager = &owner;
     manager._charManager = box;
+    manager._helpMangaer = help;
 
     // The room takes every press, so nothing of the map beneath it can be touched.
     GameObject& room = layout::Stretched(root, "Shop");

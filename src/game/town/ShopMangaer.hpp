@@ -11,6 +11,7 @@
 
 namespace whisk {
 
+class HelpMangaer;
 class MapMainManager;
 
 class ShopMangaer : public engine::Component {
@@ -24,7 +25,8 @@ class ShopMangaer : public engine::Component {
     engine::Ref<CharManager> _charManager;
     engine::ObjectRef _menuCanvas;  // the main menu's tab bar
     engine::Ref<MapMainManager> _mapMainManager;
-    int _ugoki = 0;  // 1 the greeting is playing, 2 the farewell
+    engine::Ref<HelpMangaer> _helpMangaer;  // told once the farewell has been read
+    int _ugoki = 0;                         // 1 the greeting is playing, 2 the farewell
 
     // The dialogue scripts of the keeper's greeting and farewell.
     static int Greeting(int shop) { return 113 + 3 * shop; }
@@ -47,6 +49,6 @@ class ShopMangaer : public engine::Component {
 // with the keeper, the shop's name, the list and the way out (a button bound to the map's
 // `leave`, "Btn_Book_Out" and so on).
 ShopMangaer& Shop_Put(engine::GameObject& map, int shop, const std::string& leave,
-                      MapMainManager& owner, CharManager* box);
+                      MapMainManager& owner, CharManager* box, HelpMangaer* help);
 
 }  // namespace whisk

@@ -1,18 +1,11 @@
 #include "game/ui/AlertView.hpp"
 
-#include <utility>
-
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
 #include "engine/ui/rect_transform.hpp"
 
 namespace whisk {
 namespace {
-
-std::function<void()>& tutorial_receiver() {
-    static std::function<void()> receiver;
-    return receiver;
-}
 
 // Gap between the two buttons of a dialog, in canvas pixels.
 constexpr float kButtonGap = 40;
@@ -36,15 +29,6 @@ T* made_from_template(const char* name) {
 }
 
 }  // namespace
-
-void TutorialHook::Set(std::function<void()> btn_put) {
-    tutorial_receiver() = std::move(btn_put);
-}
-
-void TutorialHook::Btn_Put() {
-    // A copy: the receiver may set another while it runs.
-    if (auto receiver = tutorial_receiver()) receiver();
-}
 
 DialogViewController::DialogViewController() {
     answer("OnPressCancelButton", &DialogViewController::OnPressCancelButton);
@@ -136,7 +120,7 @@ void MasegeAlertViewController::OnPressOKButton() {
     if (!TakePress()) return;
     if (auto action = okButtonDelegate) {
         action();
-        TutorialHook::Btn_Put();
+        if (engine::GameObject* help = _helpMangaer.get()) help->send("Btn_Put");
     }
     Dismiss();
 }

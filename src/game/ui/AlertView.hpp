@@ -31,16 +31,6 @@ struct AlertViewOptions {
     std::function<void()> okButtonDelegate;  // may be absent
 };
 
-// Where a message box's confirmed OK tells the tutorial that the control it points at was
-// pressed (the tutorial pointer's Btn_Put). The tutorial sets its receiver when it is built;
-// until then the press reaches no one.
-class TutorialHook {
-  public:
-    // Null: no receiver.
-    static void Set(std::function<void()> btn_put);
-    static void Btn_Put();
-};
-
 // What the two dialogs share: the labels and buttons of their template, the stored actions and
 // the one press they answer.
 class DialogViewController : public ViewController {
@@ -88,6 +78,11 @@ class AlertViewController : public DialogViewController {
 class MasegeAlertViewController : public DialogViewController {
   public:
     static constexpr const char* Template = "MasegeAlert View";
+
+    // The tutorial's pointer (guide/HelpMangaer), which stands above this toolkit: a confirmed
+    // OK tells it "Btn_Put" by name. The game scene's tutorial sets it when it is built; in a
+    // scene without one nobody hears.
+    static inline engine::ObjectRef _helpMangaer;
 
     static MasegeAlertViewController* Show(const std::string& message,
                                            const std::optional<AlertViewOptions>& options = {});

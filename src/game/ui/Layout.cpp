@@ -41,6 +41,10 @@ ui::Text& Label(GameObject& o, std::string text, float size, uint32_t colour, bo
     return t;
 }
 
+void Set_Text(const engine::Ref<ui::Text>& label, std::string text) {
+    if (ui::Text* t = label.get()) t->text = std::move(text);
+}
+
 ui::Button& Button(GameObject& o, const BuildContext& ctx, GameObject& target,
                    std::string operation, engine::Value argument) {
     ctx.Touch_Sound(o);

@@ -27,6 +27,8 @@ engine::ui::Image& Look(engine::GameObject& o, const engine::Sprite& sprite);
 // A text centred in its rectangle, taking no hits.
 engine::ui::Text& Label(engine::GameObject& o, std::string text, float size, uint32_t colour,
                         bool bold = false);
+// Shows the text on a label kept by reference, unless the label is gone.
+void Set_Text(const engine::Ref<engine::ui::Text>& label, std::string text);
 // A button that plays the touch sound and then sends the operation to the target.
 engine::ui::Button& Button(engine::GameObject& o, const BuildContext& ctx,
                            engine::GameObject& target, std::string operation,

@@ -609,6 +609,8 @@ std::vector<SpriteSource> build_table() {
         {svg("ui/coin.svg",
              ".coin{fill:#f4a7b9}.coind{fill:#d9849a}" + show({"paw"}) + "#yen{display:none}")});
     add("Get_LevelUp", "UI", 128, 128, {svg("ui/star.svg")});
+    // The tutorial's pointing hand.
+    add("Help_Yubi", "UI", 112, 112, {svg("ui/finger.svg")});
 
     // The made-up products of the simulated advert network: 0 the cat-toy maker, 1 the bakery,
     // 2 the tea.

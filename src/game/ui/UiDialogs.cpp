@@ -105,15 +105,7 @@ std::shared_ptr<GameObject> build_dialog(bool titled) {
     root->add<ui::Canvas>().sort_order = kDialogSortOrder;
     Dialog& dialog = root->add<Dialog>();
 
-    ui::create(*root, "Blocker").add<ui::InputBlocker>().color = Color::rgb(palette::Cocoa, 0.4f);
-
-    const int margin = 28;
-    GameObject& shadow =
-        ui::create(*root, "Shadow", {float(w + 2 * margin), float(h + 2 * margin)}, {0, -8});
-    shadow.add<ui::Image>(ShadowSprite(w, h, 28, margin)).raycast_target = false;
-
-    GameObject& panel = ui::create(*root, "Panel", {float(w), float(h)});
-    panel.add<ui::Image>(PanelSprite({.width = w, .height = h, .radius = 28}));
+    GameObject& panel = Dialog_Frame(*root, w, h);
 
     const float top = h / 2.f;
     if (titled) {
@@ -187,6 +179,17 @@ engine::Sprite ShadowSprite(int width, int height, float radius, int margin) {
                    "fill='" + hex(palette::Cocoa) + "' fill-opacity='0.18' filter='url(#soft)'");
     svg += "</svg>";
     return sprite_of_svg(svg, w, h);
+}
+
+GameObject& Dialog_Frame(GameObject& root, int width, int height) {
+    ui::create(root, "Blocker").add<ui::InputBlocker>().color = Color::rgb(palette::Cocoa, 0.4f);
+    const int margin = 28;
+    ui::create(root, "Shadow", {float(width + 2 * margin), float(height + 2 * margin)}, {0, -8})
+        .add<ui::Image>(ShadowSprite(width, height, 28, margin))
+        .raycast_target = false;
+    GameObject& panel = ui::create(root, "Panel", {float(width), float(height)});
+    panel.add<ui::Image>(PanelSprite({.width = width, .height = height, .radius = 28}));
+    return panel;
 }
 
 void install_dialogs(engine::Engine& engine) {

@@ -31,5 +31,8 @@ struct PanelLook {
 engine::Sprite PanelSprite(const PanelLook& look);
 // The soft shadow under a panel of that size: a sprite `margin` pixels larger on every side.
 engine::Sprite ShadowSprite(int width, int height, float radius, int margin);
+// The frame of a dialog on its root: a blocker that dims and covers the whole screen ("Blocker"),
+// a soft shadow and the panel of that size ("Panel"), which it returns for the dialog's content.
+engine::GameObject& Dialog_Frame(engine::GameObject& root, int width, int height);
 
 }  // namespace whisk

@@ -38,14 +38,6 @@ constexpr int kWaffle = 14;
 constexpr int kCat = 4;
 constexpr int64_t kSecond = engine::kTicksPerSecond;
 
-std::unique_ptr<engine::MemoryStore> returning_player() {
-    auto store = std::make_unique<engine::MemoryStore>();
-    store->set_int("flg", 1);
-    store->set_int("story0", 1);
-    store->flush();
-    return store;
-}
-
 int64_t ticks(const std::string& stamp) {
     return whisk::MyFunction::Time_Parse(stamp).value_or(-1);
 }
@@ -54,7 +46,7 @@ class Baito : public testing::Test {
   protected:
     // The run as a player has it: the logo makes the advert service, whose rewarded adverts
     // here play 2 s and load in half a second.
-    Baito() : game(returning_player()) {
+    Baito() : game(shell_test::returning_player()) {
         engine::AdNetworkSettings s;
         s.latency_seconds = 0.5;
         s.rewarded_seconds = 2;

@@ -34,17 +34,9 @@ constexpr int kCat = 4;
 constexpr int kWaffle = 14;  // a food of 400 at one star
 constexpr int kCoffee = 0;   // a drink of 100
 
-std::unique_ptr<engine::MemoryStore> returning_player() {
-    auto store = std::make_unique<engine::MemoryStore>();
-    store->set_int("flg", 1);
-    store->set_int("story0", 1);
-    store->flush();
-    return store;
-}
-
 class CafeView : public testing::Test {
   protected:
-    CafeView() : game(returning_player()), finger(game.eng()) {
+    CafeView() : game(shell_test::returning_player()), finger(game.eng()) {
         game.start_from_title();
         D::My_Chair = {0, 0, 0, 0};
         D::My_Desk = {0, 0, 0, 0};
@@ -109,6 +101,16 @@ class CafeView : public testing::Test {
             if (!o.destroyed() && o.name().rfind(prefix, 0) == 0) ++n;
         });
         return n;
+    }
+    // Taps the dialogue box until the conversation showing has closed.
+    void read_through() {
+        auto* box = eng().find_component<CharManager>();
+        game.until([&] {
+            if (!box->_serihu_Put) return true;
+            box->_bood->send("Btn_Put");
+            return false;
+        });
+        game.seconds(1);
     }
     std::vector<std::string> dialogues() {
         std::vector<std::string> out;
@@ -302,18 +304,17 @@ TEST_F(CafeView, ServingTheLastUnitShowsTheHourglassOfTheDishStillCookingForItsT
 }
 
 TEST_F(CafeView, TheClosedSignOpensTheCafeOrSaysWhatIsMissing) {
+    // Menu_Btn is indexed by tab: 1 the kitchen, 3 the cat room.
     struct Case {
         bool dish, cat;
         int cat_room_known, kitchen_known;
-        std::vector<std::string> said;
+        std::vector<std::string> said, then;  // at the tap, and once that has been read
         int open;
         bool sign;
     } cases[] = {
-        {false, true, 1, 0, {"85", "79 dropped"}, 0, true},  // the first time, the kitchen hint
-        {false, true, 1, 1, {"85"}, 0, true},
-        {true, false, 1, 1, {"84"}, 0, true},
-        {true, false, 0, 1, {"74"}, 0, true},
-        {true, true, 1, 1, {}, 1, false},
+        {false, true, 1, 0, {"85"}, {"79"}, 0, true},  // the first time, the kitchen hint after
+        {false, true, 1, 1, {"85"}, {}, 0, true},     {true, false, 1, 1, {"84"}, {}, 0, true},
+        {true, false, 0, 1, {"74"}, {}, 0, true},     {true, true, 1, 1, {}, {}, 1, false},
     };
     for (const Case& c : cases) {
         D::Ryouri_Cnt[kWaffle] = c.dish ? 5 : 0;
@@ -328,10 +329,12 @@ TEST_F(CafeView, TheClosedSignOpensTheCafeOrSaysWhatIsMissing) {
         CharManager::Take_Requests();
         finger.tap(named("Btn_Close"));
         EXPECT_EQ(dialogues(), c.said) << c.dish << c.cat;
+        read_through();
+        EXPECT_EQ(dialogues(), c.then) << c.dish << c.cat;
         EXPECT_EQ(D::CafeOpen, c.open);
         EXPECT_EQ(named("CafeUIManger").find("Btn_Close")->active_self(), c.sign);
         EXPECT_EQ(D::Menu_Btn[1], c.dish ? 0 : 1);
-        EXPECT_EQ(D::Menu_Btn[2], c.dish && !c.cat && c.cat_room_known ? 1 : 0);
+        EXPECT_EQ(D::Menu_Btn[3], c.dish && !c.cat && c.cat_room_known ? 1 : 0);
         EXPECT_EQ(D::MyHelp[12], 1);
     }
     // Opened, the first customer comes at once.

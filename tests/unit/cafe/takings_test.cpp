@@ -125,17 +125,9 @@ TEST_F(Rules, TheFirstMapCatComesOnceAtLevelSeven) {
 
 // ---- on the café screen ----
 
-std::unique_ptr<engine::MemoryStore> returning_player() {
-    auto store = std::make_unique<engine::MemoryStore>();
-    store->set_int("flg", 1);
-    store->set_int("story0", 1);
-    store->flush();
-    return store;
-}
-
 class Takings : public testing::Test {
   protected:
-    Takings() : game(returning_player()) {
+    Takings() : game(shell_test::returning_player()) {
         game.start_from_title();
         D::MyHelp.assign(30, 1);
         D::ReviewCnt = 2;

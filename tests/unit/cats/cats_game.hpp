@@ -26,17 +26,9 @@ using D = DateManager;
 // A morning of play.
 inline const int64_t kNow = engine::ticks_from_civil({2026, 12, 22, 9, 0, 0});
 
-inline std::unique_ptr<engine::MemoryStore> returning_player() {
-    auto store = std::make_unique<engine::MemoryStore>();
-    store->set_int("flg", 1);
-    store->set_int("story0", 1);
-    store->flush();
-    return store;
-}
-
 class CatsGame : public testing::Test {
   protected:
-    CatsGame() : game(returning_player()) {
+    CatsGame() : game(shell_test::returning_player()) {
         game.start_from_title();
         clock().set(kNow);
         D::MyHelp.assign(D::myHelp_Cnt, 1);

@@ -23,13 +23,24 @@ using whisk::AlertViewOptions;
 using whisk::MasegeAlertViewController;
 namespace ui = engine::ui;
 
+// Stands for the tutorial's pointer, which hears "Btn_Put" by name.
+class Tutorial : public engine::Component {
+  public:
+    Tutorial() { answer("Btn_Put", &Tutorial::Btn_Put); }
+    void Btn_Put() { heard(); }
+    std::function<void()> heard;
+};
+
 class Dialogs : public testing::Test {
   protected:
     Dialogs() {
         whisk::install_dialogs(eng);
-        whisk::TutorialHook::Set([this] { log.push_back(std::string("tutorial") + alive()); });
+        GameObject& tutorial = eng.create("HelpMangaer");
+        tutorial.add<Tutorial>().heard = [this] {
+            log.push_back(std::string("tutorial") + alive());
+        };
+        MasegeAlertViewController::_helpMangaer = tutorial.ref();
     }
-    ~Dialogs() override { whisk::TutorialHook::Set(nullptr); }
 
     void frame() {
         eng.step(1.f / 60);

@@ -37,6 +37,7 @@ class Development : public testing::Test {
   protected:
     Development() {
         game.start_from_title();
+        D::MyHelp.assign(D::myHelp_Cnt, 1);  // the tutorial is over
         eng().load_scene_now("Game");
         game.frames(1);
         D::Kigu_Level = {1, -1, -1, 1, -1, -1, -1, 1};
@@ -44,10 +45,7 @@ class Development : public testing::Test {
         game.sounds();
         engine::take_log_lines();
     }
-    ~Development() override {
-        whisk::TutorialHook::Set(nullptr);
-        DateManager::Start_Values();
-    }
+    ~Development() override { DateManager::Start_Values(); }
     engine::Engine& eng() { return game.eng(); }
 
     // The kitchen, then its develop button.

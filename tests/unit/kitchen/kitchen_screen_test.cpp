@@ -13,6 +13,7 @@
 #include "game/catalogue/DateLoad.hpp"
 #include "game/catalogue/Language1.hpp"
 #include "game/guide/CharManager.hpp"
+#include "game/guide/HelpMangaer.hpp"
 #include "game/kitchen/BtnKiguManager.hpp"
 #include "game/kitchen/CookManager.hpp"
 #include "game/kitchen/CookingTime.hpp"
@@ -44,15 +45,13 @@ class Kitchen : public testing::Test {
     Kitchen() {
         game.start_from_title();
         clock().set(engine::ticks_from_civil({2026, 12, 22, 9, 0, 0}));
+        D::MyHelp.assign(D::myHelp_Cnt, 1);  // the tutorial is over
         eng().load_scene_now("Game");
         game.frames(1);
         game.sounds();
         engine::take_log_lines();
     }
-    ~Kitchen() override {
-        whisk::TutorialHook::Set(nullptr);
-        DateManager::Start_Values();
-    }
+    ~Kitchen() override { DateManager::Start_Values(); }
     engine::Engine& eng() { return game.eng(); }
     engine::ManualClock& clock() { return static_cast<engine::ManualClock&>(eng().clock()); }
     int64_t now() { return eng().now_ticks(); }
@@ -304,8 +303,10 @@ TEST_F(Kitchen, ASweepCollectsEveryTokenItCrossesButNoneUnderTheRecipeList) {
 }
 
 TEST_F(Kitchen, TheFirstStarAndTheLastTokenOfASlotReachTheAssistantAndTheTutorial) {
-    int tutorial = 0;
-    whisk::TutorialHook::Set([&] { ++tutorial; });
+    D::MyHelp[14] = 0;  // no dish has earned a star yet
+    D::MyHelp[3] = 0;   // and the tutorial still waits for a slot's last token
+    auto* help = eng().find_component<whisk::HelpMangaer>();
+    help->_ugoki = 5;  // the first cooking's tokens
     D::Ryouri_LevelUp_Cnt[0] = 2;
     D::Kigu_Jyoutai[0] = 2;
     D::Kigu_Ryouri[0] = 0;
@@ -317,7 +318,9 @@ TEST_F(Kitchen, TheFirstStarAndTheLastTokenOfASlotReachTheAssistantAndTheTutoria
     EXPECT_EQ(D::Kaihatu_Ryouri[0], 2);
     EXPECT_EQ(D::MyHelp[14], 1);
     EXPECT_EQ(box->_charSet, 82);
-    EXPECT_EQ(tutorial, 1);  // the last token, while the tutorial still waits for it
+    // The last token: the finger goes on to the menu button.
+    EXPECT_EQ(help->_ugoki, 6);
+    EXPECT_EQ(help->_targetMask, 0);
 }
 
 TEST_F(Kitchen, APressOnADishGoesByTheStateOfItsSlot) {

@@ -30,20 +30,12 @@ size_t at(int i) {
     return static_cast<size_t>(i);
 }
 
-std::unique_ptr<engine::MemoryStore> returning_player() {
-    auto store = std::make_unique<engine::MemoryStore>();
-    store->set_int("flg", 1);
-    store->set_int("story0", 1);
-    store->flush();
-    return store;
-}
-
 // A run from the logo, whose advert service loads rewarded adverts of 2 s in half a second; the
 // game scene on a December morning with three pieces of equipment, at café level 7, the kitchen
 // closed.
 class SpeedUp : public testing::Test {
   protected:
-    SpeedUp() : game(returning_player()) {
+    SpeedUp() : game(shell_test::returning_player()) {
         engine::AdNetworkSettings s;
         s.latency_seconds = 0.5;
         s.rewarded_seconds = 2;

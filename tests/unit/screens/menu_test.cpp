@@ -25,17 +25,9 @@ using engine::GameObject;
 using whisk::MenuManager;
 using D = whisk::DateManager;
 
-std::unique_ptr<engine::MemoryStore> returning_player() {
-    auto store = std::make_unique<engine::MemoryStore>();
-    store->set_int("flg", 1);
-    store->set_int("story0", 1);
-    store->flush();
-    return store;
-}
-
 class Switcher : public testing::Test {
   protected:
-    Switcher() : game(returning_player()), finger(game.eng()) {
+    Switcher() : game(shell_test::returning_player()), finger(game.eng()) {
         game.start_from_title();
         D::Menu_Btn.assign(5, 1);
         D::MyHelp.assign(30, 1);

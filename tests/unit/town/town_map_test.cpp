@@ -28,6 +28,7 @@ class Town : public testing::Test {
   protected:
     Town() {
         game.start_from_title();
+        DateManager::MyHelp.assign(DateManager::myHelp_Cnt, 1);  // the tutorial is over
         game.eng().load_scene_now("Game");
         game.frames(2);
         host = game.eng().find_component<MapMangaer>();

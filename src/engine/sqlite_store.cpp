@@ -99,7 +99,10 @@ SqliteStore::Opened SqliteStore::open() {
                    "kind INTEGER NOT NULL, value) WITHOUT ROWID");
     bool damaged = false;
     if (ok) {
-        Statement check(db_, "PRAGMA quick_check");
+        // The full check, not the quick one: only it finds rows out of their keys' order, which
+        // a lookup by key misses, so that a save would write a second row beside the one that
+        // the next start reads. A save is small, so the whole check takes a moment.
+        Statement check(db_, "PRAGMA integrity_check(1)");
         ok = check.s && sqlite3_step(check.s) == SQLITE_ROW;
         damaged = ok && std::string_view(
                             reinterpret_cast<const char*>(sqlite3_column_text(check.s, 0))) != "ok";

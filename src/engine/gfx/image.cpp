@@ -189,6 +189,16 @@ std::optional<Image> Image::decode_png(std::string_view bytes, int max_width, in
     if (w > uint32_t(max_width) || h > uint32_t(max_height)) {
         return fail("the PNG picture is larger than allowed");
     }
+    // Every chunk lies whole inside the bytes, up to the closing one: the picture library takes
+    // a chunk's length as it is told and reserves it, so that a few dozen bytes that claim a
+    // gigabyte made it reserve that much before it found the end of the data.
+    for (size_t at = kSignature.size();;) {
+        if (bytes.size() - at < 12 || be32(at) > bytes.size() - at - 12) {
+            return fail("the PNG picture is damaged");
+        }
+        if (bytes.substr(at + 4, 4) == "IEND") break;
+        at += 12 + be32(at);
+    }
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!rw) return fail("the PNG picture cannot be read");
     std::optional<Image> out = from_surface(IMG_LoadTyped_RW(rw, 1, "PNG"));

@@ -48,8 +48,9 @@ struct Image {
     // something already stands at the path (a file or a link).
     bool save_png_new(const std::string& path) const;
     static std::optional<Image> load_png(const std::string& path);
-    // A PNG file's bytes, checked before they are decoded: the signature, the header and a size
-    // within max_width x max_height. Nothing for anything else, with the reason in `why`.
+    // A PNG file's bytes, checked before they are decoded: the signature, the header, a size
+    // within max_width x max_height and whole chunks up to the end chunk. Nothing for anything
+    // else, with the reason in `why`.
     static std::optional<Image> decode_png(std::string_view bytes, int max_width = 1 << 14,
                                            int max_height = 1 << 14, std::string* why = nullptr);
 };

@@ -2,6 +2,7 @@
 // pictures it accepts from the network, the usage events it writes down and the files it keeps
 // for the player.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -109,6 +110,29 @@ TEST(Pictures, APictureIsCheckedBeforeItIsDecoded) {
     EXPECT_FALSE(
         engine::Image::decode_png("GIF89a....................................", 2048, 2048, &why));
     EXPECT_FALSE(engine::Image::decode_png("", 2048, 2048, &why));
+}
+
+// Found by fuzzing: a chunk that claims a gigabyte in a picture of a few dozen bytes made the
+// picture library reserve and fill that much (a second and a gigabyte of memory for each such
+// banner picture) before it found the data's end.
+TEST(Pictures, AChunkLongerThanThePictureIsRefusedBeforeAnythingIsReserved) {
+    const std::string good = png_bytes(40, 20);
+    const size_t after_header = 33;
+    std::string claims = good.substr(0, after_header);
+    claims += std::string("\x40\x00\x11\x9c", 4) + "iTXt" + "0123456789";
+    std::string cut = good;
+    cut.resize(good.size() - 12);  // without its end chunk
+
+    rusage before{};
+    ::getrusage(RUSAGE_SELF, &before);
+    for (const std::string& bad : {claims, cut}) {
+        std::string why;
+        EXPECT_FALSE(engine::Image::decode_png(bad, 2048, 2048, &why));
+        EXPECT_EQ(why, "the PNG picture is damaged");
+    }
+    rusage after{};
+    ::getrusage(RUSAGE_SELF, &after);
+    EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 256 * 1024) << "KiB more at the peak";
 }
 
 TEST(Http, OnlyHttpsIsFetched) {

@@ -140,6 +140,37 @@ TEST(Store, AKeyThatIsNotTextMakesTheFileDamaged) {
     }
 }
 
+// The store's own table with its rows in the opposite order of their keys, as a damaged page
+// leaves them: a lookup by key misses such a row, so a save writes a second row beside it and
+// the next start reads the old one back. SQLite's quick check passes such a file; it is damaged.
+TEST(Store, RowsOutOfTheirKeysOrderMakeTheFileDamaged) {
+    TempDir dir;
+    const std::string path = dir.file("save.db");
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+        const char* sql =
+            "CREATE TABLE kv (key TEXT NOT NULL, kind INTEGER NOT NULL, value, "
+            "PRIMARY KEY (key DESC)) WITHOUT ROWID;"
+            "INSERT INTO kv VALUES ('cafeLevel', 0, 12), ('kigu_Level0', 0, 1), ('snd', 0, 1);"
+            "PRAGMA writable_schema = ON;"
+            "UPDATE sqlite_schema SET sql = 'CREATE TABLE kv (key TEXT PRIMARY KEY NOT NULL, "
+            "kind INTEGER NOT NULL, value) WITHOUT ROWID' WHERE name = 'kv';";
+        EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+    }
+    {
+        engine::SqliteStore s(path);
+        EXPECT_FALSE(s.quarantined().empty());
+        EXPECT_TRUE(s.entries().empty());
+        s.set_int("cafeLevel", 7);
+        ASSERT_TRUE(s.flush());
+    }
+    engine::SqliteStore again(path);
+    EXPECT_TRUE(again.quarantined().empty());
+    EXPECT_EQ(again.get_int("cafeLevel"), 7);
+}
+
 TEST(Store, AValueNotOfItsKindReadsAsAbsent) {
     TempDir dir;
     const std::string path = dir.file("save.db");

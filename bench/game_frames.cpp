@@ -66,6 +66,8 @@ std::string to_game(engine::App& app, bool kitchen) {
     return "";
 }
 
+// With the café shown, figures strolling or not; and with the player in the kitchen, as a long
+// scripted run has it most of the time, the café serving on with its view down (the goal's case).
 void BM_GameSceneFrame(benchmark::State& state) {
     engine::AppOptions o;
     o.headless = true;
@@ -74,7 +76,7 @@ void BM_GameSceneFrame(benchmark::State& state) {
     engine::App app(o);
     whisk::install(app, "/dev/null");
     app.engine().load_scene_now(o.first_scene);
-    if (const std::string error = to_game(app, false); !error.empty()) {
+    if (const std::string error = to_game(app, state.range(1) != 0); !error.empty()) {
         state.SkipWithError(error.c_str());
         return;
     }
@@ -93,30 +95,11 @@ void BM_GameSceneFrame(benchmark::State& state) {
         double(state.iterations()) * engine::kFrameSeconds, benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_GameSceneFrame)
-    ->ArgName("figures")
-    ->Arg(0)
-    ->Arg(40)
+    ->ArgNames({"figures", "in_kitchen"})
+    ->Args({0, 0})
+    ->Args({40, 0})
+    ->Args({0, 1})
     ->Repetitions(5)
     ->ReportAggregatesOnly();
-
-// The headless simulation's speed as a long scripted run has it most of the time: the café serves
-// on while the player is in the kitchen (goal: 10,000 times real time).
-void BM_GameSceneFrameCafeViewDown(benchmark::State& state) {
-    engine::AppOptions o;
-    o.headless = true;
-    o.save_path = ":memory:";
-    o.first_scene = whisk::first_scene();
-    engine::App app(o);
-    whisk::install(app, "/dev/null");
-    app.engine().load_scene_now(o.first_scene);
-    if (const std::string error = to_game(app, true); !error.empty()) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
-    for (auto _ : state) app.frame();
-    state.counters["x_real_time"] = benchmark::Counter(
-        double(state.iterations()) * engine::kFrameSeconds, benchmark::Counter::kIsRate);
-}
-BENCHMARK(BM_GameSceneFrameCafeViewDown)->Repetitions(5)->ReportAggregatesOnly();
 
 }  // namespace

@@ -1,7 +1,7 @@
-// The game headless as the script runner drives it: one frame of the game scene (goal: 10,000
-// times real time or more, so 1.67 µs a frame at most), as the room stands and with figures
-// walking about that take taps only while the camera shows them, as the café's guests, cats
-// and coins will.
+// The game headless as the script runner drives it: one frame of the game scene with the café at
+// work (goal: 10,000 times real time or more with its view down, so 1.67 µs a frame at most),
+// shown, shown with forty more figures walking in and out of the camera's view that take taps
+// only while seen, and down while the player is in the kitchen.
 #include <benchmark/benchmark.h>
 
 #include <cmath>

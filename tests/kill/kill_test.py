@@ -128,7 +128,7 @@ def main():
     span = statistics.median(seconds for _, seconds in played)
 
     lock = threading.Lock()
-    state = {"kills": 0, "rounds": 0, "failures": []}
+    state = {"kills": 0, "rounds": 0, "failures": [], "span": span}
     found = [0] * len(saves)
 
     def round_(n):
@@ -136,14 +136,20 @@ def main():
             if state["kills"] >= args.kills or len(state["failures"]) >= 5:
                 return
             state["rounds"] += 1
+            window = state["span"]
         folder = os.path.join(work, f"round{n}")
         save = fresh_copy(fixture, folder)
-        moment = random.Random(args.seed * 1_000_003 + n).uniform(0, span)
+        moment = random.Random(args.seed * 1_000_003 + n).uniform(0, window)
         route = game.start(save, "route.txt", ROUTE_CLOCK, 7)
         time.sleep(moment)
         killed = route.poll() is None
         if killed:
             route.send_signal(signal.SIGKILL)
+        else:
+            # The route ran faster than when it was timed (the machine less busy): the moments
+            # are drawn from a shorter span from now on, so that rounds keep killing.
+            with lock:
+                state["span"] = min(state["span"], moment)
         route.wait()
         restart = game.run(save, "check.txt", CHECK_CLOCK, 8)
         problems = []
@@ -186,7 +192,8 @@ def main():
         for p in problems:
             print(f"  {p}")
     print(f"kill test: {state['kills']} kills in {state['rounds']} rounds, {seconds:.0f} s, "
-          f"{args.jobs} side by side; the route lasts {span:.2f} s and makes "
+          f"{args.jobs} side by side; the route lasts {span:.2f} s (kills drawn from its first "
+          f"{state['span']:.2f} s at the end) and makes "
           f"{len(saves) - 1} different saves")
     print(f"  the restarts found the save the route starts from {found[0]} times, "
           f"its saves 1, 2, ... {found[1:]} times")

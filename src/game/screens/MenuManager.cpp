@@ -34,10 +34,6 @@ size_t at(int i) {
     return static_cast<size_t>(i);
 }
 
-AudioManager* audio() {
-    return AudioManager::Instance();
-}
-
 bool any_new(const std::vector<int>& flags) {
     return std::any_of(flags.begin(), flags.end(), [](int f) { return f == 1; });
 }
@@ -194,7 +190,7 @@ void MenuManager::Syoki_Menu() {
     for (int n = 1; n <= Screens; ++n) tab_on(n, n == Cafe);
     if (ui::Image* button = _cafeMenuImage.get()) button->set_sprite(_menuCafe_Cloze);
     _bgm = Bgm_Group(Cafe);
-    if (AudioManager* a = audio()) {
+    if (AudioManager* a = AudioManager::Instance()) {
         a->StopBGM();
         a->PlayBGM(Bgm_Name(_bgm));
     }
@@ -247,7 +243,7 @@ void MenuManager::FadeScript_In_end() {
     const int group = Bgm_Group(_serect_Menu);
     if (group != _bgm) {
         _bgm = group;
-        if (AudioManager* a = audio()) {
+        if (AudioManager* a = AudioManager::Instance()) {
             a->StopBGM();
             a->PlayBGM(Bgm_Name(group));
         }

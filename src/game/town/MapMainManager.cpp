@@ -23,12 +23,8 @@
 namespace whisk {
 namespace {
 
-AudioManager* audio() {
-    return AudioManager::Instance();
-}
-
 void music(const char* bgm) {
-    if (AudioManager* a = audio()) {
+    if (AudioManager* a = AudioManager::Instance()) {
         a->StopBGM();
         a->PlayBGM(bgm);
     }
@@ -115,7 +111,7 @@ void MapMainManager::Cat_Out() {
     _catGetMangaerObj.set_active(false);
     _menuCanvas.set_active(true);
     // The card game's effects end here; the tap's own sound comes after, so it is heard.
-    if (AudioManager* a = audio()) a->StopSE();
+    if (AudioManager* a = AudioManager::Instance()) a->StopSE();
     AudioManager::SE("SE0");
     music("BGM1");
     new_set();

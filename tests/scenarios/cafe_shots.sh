@@ -6,6 +6,7 @@
 # when the sign is tapped without a cat.
 # With CAFE_SHOTS set to a folder, the pictures are also copied there.
 set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
 
 shots() {
   local lang=$1 tag=$2
@@ -34,24 +35,7 @@ set N_Seki 4,8,-1,-1
 set CafeOpen 1
 call RootManager ScreenChange 2
 frames 2
-# The floor as a busy moment has it: seats 0 and 1 wait for their orders, 2 and 3 play with the
-# cats at spots 1 and 5; the view is built again so that every figure stands where it is.
-call CafeManager Main_Close
-set K_Seki 0,1,3,2
-set K_Ugoki 4,4,12,12
-set K_Target 1,2,8,12
-set K_Menu0 1,14
-set K_Menu1 14
-set T_Menu2 14
-set T_Menu3 1
-set CafeTimeManger._kyaku_Cnt 12,5,30,0.5
-set N_Target 1,5,-1,-1
-set CafeTimeManger._cat_aki 1,0,1,1,1,0
-set N_Ugoki 3,3,0,0
-set Cat_Kyaku 2,3,-1,-1
-set Kyaku_Cat -1,-1,0,1
-call CafeManager Main_Open
-wait 0.8
+$(cat "$here/parts/busy_floor.txt")
 get K_Ugoki
 shot $WORK/cafe_full_$tag.png
 # The customer at seat 1 has waited too long (coming back to the café gave it 7.5 seconds).

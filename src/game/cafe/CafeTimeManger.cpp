@@ -17,6 +17,7 @@
 #include "game/screens/MenuRyouri.hpp"
 #include "game/services/ReviewMangaer.hpp"
 #include "game/state/MyFunction.hpp"
+#include "game/state/WallTime.hpp"
 #include "game/ui/FadeScript.hpp"
 
 namespace whisk {
@@ -198,8 +199,7 @@ void CafeTimeManger::update() {
     if (!_ending) Floor_Step(engine().time().delta);
     // A window that has lost its focus goes on running, the café with it: that is no time away
     // for the resume to settle.
-    if (engine().in_background() && (D::Baito_Ugoki == 0 || D::Baito_Ugoki == 1))
-        D::Baito_Time = std::to_string(engine().now_ticks());
+    if (engine().in_background()) baito_time_now();
 }
 
 void CafeTimeManger::on_application_pause(bool paused) {
@@ -219,8 +219,12 @@ void CafeTimeManger::on_application_quit() {
 void CafeTimeManger::on_destroy() {
     // The café ran up to here with the scene: a game scene built again later (after the ending
     // story) settles only the time from now.
-    if (D::LoadCheck && (D::Baito_Ugoki == 0 || D::Baito_Ugoki == 1))
-        D::Baito_Time = std::to_string(engine().now_ticks());
+    if (D::LoadCheck) baito_time_now();
+}
+
+void CafeTimeManger::baito_time_now() {
+    if (D::Baito_Ugoki == 0 || D::Baito_Ugoki == 1)
+        D::Baito_Time = WallTime::Stamp(engine().now_ticks());
 }
 
 bool CafeTimeManger::View_Up() const {
@@ -697,8 +701,7 @@ void CafeTimeManger::save_end() {
         D::CafePoint += _cafe_kari[at(s)];
         D::MoneyPoint += _money_kari[at(s)];
     }
-    if (D::Baito_Ugoki == 0 || D::Baito_Ugoki == 1)
-        D::Baito_Time = std::to_string(engine().now_ticks());
+    baito_time_now();
     D::DateSaveAll();
     D::MoneyPoint = money;
     D::CafePoint = cafe;
@@ -883,8 +886,7 @@ void CafeTimeManger::Ending_Start() {
         D::CafePoint += std::exchange(_cafe_kari[at(s)], 0);
         D::MoneyPoint += std::exchange(_money_kari[at(s)], 0);
     }
-    if (D::Baito_Ugoki == 0 || D::Baito_Ugoki == 1)
-        D::Baito_Time = std::to_string(engine().now_ticks());
+    baito_time_now();
     D::Review_Ending = true;
     D::DateSaveAll();
     _fadeIN_Obj.set_active(true);

@@ -174,6 +174,9 @@ class CafeTimeManger : public engine::Component {
     void Kyaku_Bar();
     // The save at a pause, a resume and the quit.
     void save_end();
+    // The part-timer's moment (Baito_Time) brought up to now while she rests or works: the café
+    // ran up to here, so time away counts from now.
+    void baito_time_now();
 
     // ---- the reward pop-ups ----
     // The café view is up: its pop-ups, then whatever is due from the start of the chain.
